@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <ostream>
+#include <streambuf>
+
+// The dialogue's console policy. Output is collected in a large buffer and written out only
+// when the program is about to wait for input, or ends. So every prompt is on the screen
+// whenever the program waits for its answer, on a terminal or through a pipe, while a piped run
+// makes a handful of system calls instead of several per line. The bytes written are exactly
+// those the dialogue inserts; only the moments of writing change.
+
+// Writes to a file descriptor, a full buffer at a time or when flushed.
+class ConsoleOutputBuffer : public std::streambuf {
+public:
+    explicit ConsoleOutputBuffer(int fd);
+    ~ConsoleOutputBuffer() override;
+
+    ConsoleOutputBuffer(const ConsoleOutputBuffer&) = delete;
+    ConsoleOutputBuffer& operator=(const ConsoleOutputBuffer&) = delete;
+
+protected:
+    int_type overflow(int_type ch) override;
+    int sync() override;
+
+private:
+    bool writePending();
+
+    int fd;
+    std::array<char, 1 << 16> buffer {};
+};
+
+// Reads from a file descriptor whatever is available, never waiting for a full block, and
+// flushes `prompts` first so that the user sees what is being asked. Once the input has ended
+// it stays ended: a terminal is not asked again after Ctrl-D.
+class ConsoleInputBuffer : public std::streambuf {
+public:
+    ConsoleInputBuffer(int fd, std::ostream& prompts);
+
+protected:
+    int_type underflow() override;
+
+private:
+    int fd;
+    std::ostream& prompts;
+    bool ended = false;
+    std::array<char, 1 << 16> buffer {};
+};
+
+// Puts the two buffers behind std::cin and std::cout for its lifetime. std::cin is untied:
+// the input buffer flushes std::cout itself, and only when it must wait.
+class ConsoleSession {
+public:
+    ConsoleSession();
+    ~ConsoleSession();
+
+    ConsoleSession(const ConsoleSession&) = delete;
+    ConsoleSession& operator=(const ConsoleSession&) = delete;
+
+private:
+    ConsoleOutputBuffer output;
+    ConsoleInputBuffer input;
+    std::streambuf* savedOutput;
+    std::streambuf* savedInput;
+    std::ostream* savedTie;
+};

@@ -1,0 +1,8 @@
+#include "ConsoleBuffers.h"
+#include "Dialogue.h"
+
+int main()
+{
+    const ConsoleSession console;
+    return runDialogue();
+}

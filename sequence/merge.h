@@ -1,0 +1,16 @@
+#pragma once
+
+#include "date/DateType.h"
+
+#include <vector>
+
+// Merges two ascending date vectors into `out`, which must already hold at least
+// size(first) + size(second) elements: they are overwritten from index 0 by the merged
+// sequence and any later elements are left as they are. Equal dates are taken from `second`
+// first. Returns false, with a message on std::cout and `out` untouched, when an input is not
+// ascending or `out` is too short.
+bool mergeVectors(const std::vector<DateType>& first, const std::vector<DateType>& second,
+    std::vector<DateType>& out);
+
+// Sorts `v` into ascending order by top-down merge sort. Always returns true.
+bool mergeSort(std::vector<DateType>& v);
