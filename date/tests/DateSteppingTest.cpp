@@ -1,0 +1,302 @@
+#include "date/DateType.h"
+
+#include "testsupport/ConsoleRedirect.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr const char* countMessage = "ERROR: This is not a valid number of days.\n";
+
+// A date that may be invalid, built without the validating constructor: SetDate takes only
+// valid dates, so the fields are reached by stepping from one that is.
+DateType raw(std::int32_t month, std::int32_t day, std::int32_t year)
+{
+    DateType date;
+    if (DateType::IsValid(month, day, year)) {
+        date.SetDate(month, day, year);
+        return date;
+    }
+    // Any month and day: read them through ReadDate's last attempt at the end of input.
+    ConsoleRedirect console(
+        std::to_string(month) + ' ' + std::to_string(day) + ' ' + std::to_string(year));
+    date.ReadDate();
+    return date;
+}
+
+std::string text(const DateType& date)
+{
+    return std::to_string(date.Month()) + '/' + std::to_string(date.Day()) + '/'
+        + std::to_string(date.Year());
+}
+
+// The one-day steps written as their two tables read, over 64-bit years. A date whose day does
+// not fit its month is never moved.
+struct LiteralDate {
+    std::int64_t year;
+    std::int32_t month;
+    std::int32_t day;
+
+    static bool leap(std::int64_t y) { return y % 400 == 0 || (y % 4 == 0 && y % 100 != 0); }
+
+    static std::int32_t length(std::int64_t y, std::int32_t m)
+    {
+        switch (m) {
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12:
+            return 31;
+        case 4:
+        case 6:
+        case 9:
+        case 11:
+            return 30;
+        case 2:
+            return leap(y) ? 29 : 28;
+        default:
+            return 0;
+        }
+    }
+
+    bool fits() const { return day >= 1 && day <= length(year, month); }
+
+    void forward()
+    {
+        if (!fits()) {
+            return;
+        }
+        if (day < length(year, month)) {
+            ++day;
+        } else if (month == 12) {
+            day = 1;
+            month = 1;
+            ++year;
+        } else {
+            day = 1;
+            ++month;
+        }
+    }
+
+    void backward()
+    {
+        if (!fits()) {
+            return;
+        }
+        if (day > 1) {
+            --day;
+        } else if (month == 1) {
+            month = 12;
+            day = 31;
+            --year;
+        } else if (month == 3) {
+            month = 2;
+            day = leap(year) ? 29 : 28;
+        } else if (month == 8) {
+            month = 7;
+            day = 31;
+        } else if (month == 5 || month == 7 || month == 10 || month == 12) {
+            --month;
+            day = 30;
+        } else {
+            --month;
+            day = 31;
+        }
+    }
+
+    bool operator==(const DateType& date) const
+    {
+        return year == date.Year() && month == date.Month() && day == date.Day();
+    }
+};
+
+struct StepCase {
+    DateType from;
+    bool forward;
+    std::int32_t n;
+    DateType to;
+};
+
+TEST(DateTypeStepping, CrossesMonthYearAndLeapDayBoundaries)
+{
+    const StepCase cases[] = {
+        {raw(12, 31, 2000), true, 1, raw(1, 1, 2001)},
+        {raw(2, 28, 2000), true, 1, raw(2, 29, 2000)},
+        {raw(2, 28, 100), true, 1, raw(3, 1, 100)},
+        {raw(4, 30, 2000), true, 1, raw(5, 1, 2000)},
+        {raw(1, 1, 2000), true, 366, raw(1, 1, 2001)},
+        {raw(12, 31, -1), true, 1, raw(1, 1, 0)},
+        {raw(2, 28, 0), true, 1, raw(2, 29, 0)},
+        {raw(3, 1, 2000), false, 1, raw(2, 29, 2000)},
+        {raw(3, 1, 100), false, 1, raw(2, 28, 100)},
+        {raw(1, 1, 2000), false, 1, raw(12, 31, 1999)},
+        {raw(8, 1, 2000), false, 1, raw(7, 31, 2000)},
+        {raw(5, 1, 2000), false, 1, raw(4, 30, 2000)},
+        {raw(2, 1, 2000), false, 1, raw(1, 31, 2000)},
+        {raw(1, 1, 1), false, 1, raw(12, 31, 0)},
+        // 146097 days are exactly 400 years, and 2147483647 = 14699 * 146097 + 3844.
+        {raw(1, 1, 2000), true, INT32_MAX, raw(7, 11, 2010 + 14699 * 400)},
+        {raw(7, 11, 2010 + 14699 * 400), false, INT32_MAX, raw(1, 1, 2000)},
+        {raw(12, 30, INT32_MAX), true, 1, raw(12, 31, INT32_MAX)},
+        {raw(1, 2, INT32_MIN), false, 1, raw(1, 1, INT32_MIN)},
+        {raw(1, 1, INT32_MIN), true, INT32_MAX, raw(7, 11, INT32_MIN + 10 + 14699 * 400)},
+    };
+    for (const auto& c : cases) {
+        ConsoleRedirect console;
+        DateType date = c.from;
+        if (c.forward) {
+            date.AddDays(c.n);
+        } else {
+            date.SubtractDays(c.n);
+        }
+        EXPECT_EQ(text(date), text(c.to)) << text(c.from) << (c.forward ? " + " : " - ") << c.n;
+        EXPECT_EQ(console.takeOutput(), "");
+    }
+}
+
+TEST(DateTypeStepping, RefusesCountsOfZeroOrLessAndCountsPastTheYearRange)
+{
+    struct Refusal {
+        DateType from;
+        bool forward;
+        std::int32_t n;
+    };
+    const Refusal cases[] = {
+        {raw(1, 1, 2000), true, 0},
+        {raw(1, 1, 2000), false, -5},
+        {raw(1, 1, 2000), true, INT32_MIN},
+        {raw(1, 1, 2000), false, 0},
+        {raw(12, 31, INT32_MAX), true, 1},
+        {raw(1, 1, INT32_MIN), false, 1},
+        {raw(1, 1, INT32_MAX), true, INT32_MAX},
+        {raw(12, 31, INT32_MIN), false, INT32_MAX},
+    };
+    for (const auto& c : cases) {
+        ConsoleRedirect console;
+        DateType date = c.from;
+        if (c.forward) {
+            date.AddDays(c.n);
+        } else {
+            date.SubtractDays(c.n);
+        }
+        EXPECT_EQ(text(date), text(c.from)) << c.n;
+        EXPECT_EQ(console.takeOutput(), countMessage) << text(c.from) << ' ' << c.n;
+    }
+}
+
+TEST(DateTypeStepping, LeavesDatesThatDoNotFitTheirMonthSilently)
+{
+    for (const DateType& from :
+        {raw(13, 5, 2000), raw(0, 1, 2000), raw(2, 30, 2000), raw(2, 29, 2001), raw(4, 31, 2000),
+            raw(1, 0, 2000), raw(INT32_MIN, INT32_MIN, INT32_MIN)}) {
+        ConsoleRedirect console;
+        DateType date = from;
+        date.AddDays(3);
+        date.SubtractDays(INT32_MAX);
+        EXPECT_EQ(text(date), text(from));
+        EXPECT_EQ(console.takeOutput(), "");
+    }
+}
+
+// Every count from 1 to 1500 from many starting dates, forward and back, against the literal
+// steps; then the way back.
+TEST(DateTypeStepping, MatchesTheOneDayStepsFromRandomDates)
+{
+    std::mt19937 random(1222);
+    std::uniform_int_distribution<int> anyYear(INT32_MIN, INT32_MAX);
+    std::uniform_int_distribution<int> smallYear(-1000, 1000);
+    std::uniform_int_distribution<int> month(0, 13);
+    std::uniform_int_distribution<int> day(0, 32);
+    for (int start = 0; start < 300; ++start) {
+        const int year = start % 3 == 0 ? anyYear(random) / 2 : smallYear(random);
+        // Many starts sit at the end of February, where the leap rule decides.
+        const DateType from
+            = start % 4 == 0 ? raw(2, 28 + start % 3, year) : raw(month(random), day(random), year);
+        for (const bool forward : {true, false}) {
+            LiteralDate literal {from.Year(), from.Month(), from.Day()};
+            for (std::int32_t n = 1; n <= 1500; ++n) {
+                forward ? literal.forward() : literal.backward();
+                DateType date = from;
+                forward ? date.AddDays(n) : date.SubtractDays(n);
+                ASSERT_TRUE(literal == date)
+                    << text(from) << (forward ? " + " : " - ") << n << " gave " << text(date);
+                forward ? date.SubtractDays(n) : date.AddDays(n);
+                ASSERT_EQ(text(date), text(from)) << "round trip of " << n;
+            }
+        }
+    }
+}
+
+// Every day of years -10000 to 10000, stepped both ways, against the standard calendar, which
+// knows the same proleptic Gregorian years including a year 0.
+TEST(DateTypeStepping, WalksEveryDayLikeTheStandardCalendar)
+{
+    using namespace std::chrono;
+    const sys_days first = year_month_day(year(-10000), January, day(1));
+    const sys_days last = year_month_day(year(10000), December, day(31));
+    DateType date = raw(1, 1, -10000);
+    for (sys_days today = first; today < last; today += days(1)) {
+        DateType next = date;
+        next.AddDays(1);
+        const year_month_day expected(today + days(1));
+        ASSERT_EQ(next.Year(), static_cast<int>(expected.year()));
+        ASSERT_EQ(next.Month(), static_cast<int>(static_cast<unsigned>(expected.month())));
+        ASSERT_EQ(next.Day(), static_cast<int>(static_cast<unsigned>(expected.day())));
+        next.SubtractDays(1);
+        ASSERT_TRUE(next == date) << text(date);
+        date.AddDays(1);
+    }
+}
+
+TEST(DateTypeValidity, AgreesWithTheStandardCalendarExceptForYearZero)
+{
+    using namespace std::chrono;
+    for (int y = -800; y <= 800; ++y) {
+        for (int m = 0; m <= 13; ++m) {
+            for (int d = 0; d <= 32; ++d) {
+                const bool ok = year_month_day(
+                    year(y), month(static_cast<unsigned>(m)), day(static_cast<unsigned>(d)))
+                                    .ok();
+                ASSERT_EQ(DateType::IsValid(m, d, y), ok && y != 0) << m << '/' << d << '/' << y;
+            }
+        }
+    }
+}
+
+TEST(DateTypeRandomDate, DrawsYearMonthAndDayInThatOrder)
+{
+    std::srand(42);
+    const int year = std::rand();
+    const int month = std::rand() % 12 + 1;
+    const int dayDraw = std::rand();
+    std::srand(42);
+    DateType date;
+    date.SetRandomDate();
+    EXPECT_EQ(date.Year(), year);
+    EXPECT_EQ(date.Month(), month);
+    EXPECT_EQ(date.Day(), dayDraw % LiteralDate::length(year, month) + 1);
+}
+
+TEST(DateTypeRandomDate, AlwaysGivesADayThatFitsItsMonth)
+{
+    std::srand(1);
+    for (int i = 0; i < 100000; ++i) {
+        DateType date;
+        date.SetRandomDate();
+        const LiteralDate literal {date.Year(), date.Month(), date.Day()};
+        ASSERT_TRUE(literal.fits()) << text(date);
+        ASSERT_EQ(DateType::IsValid(date.Month(), date.Day(), date.Year()), date.Year() != 0);
+    }
+}
+
+} // namespace
