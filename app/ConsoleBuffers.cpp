@@ -13,10 +13,10 @@ ConsoleOutputBuffer::ConsoleOutputBuffer(int fd)
 
 ConsoleOutputBuffer::~ConsoleOutputBuffer()
 {
-    writePending();
+    WritePending();
 }
 
-bool ConsoleOutputBuffer::writePending()
+bool ConsoleOutputBuffer::WritePending()
 {
     const char* next = pbase();
     while (next < pptr()) {
@@ -38,7 +38,7 @@ bool ConsoleOutputBuffer::writePending()
 
 ConsoleOutputBuffer::int_type ConsoleOutputBuffer::overflow(int_type ch)
 {
-    if (!writePending()) {
+    if (!WritePending()) {
         return traits_type::eof();
     }
     if (!traits_type::eq_int_type(ch, traits_type::eof())) {
@@ -50,7 +50,7 @@ ConsoleOutputBuffer::int_type ConsoleOutputBuffer::overflow(int_type ch)
 
 int ConsoleOutputBuffer::sync()
 {
-    return writePending() ? 0 : -1;
+    return WritePending() ? 0 : -1;
 }
 
 ConsoleInputBuffer::ConsoleInputBuffer(int fd, std::ostream& prompts)

@@ -24,7 +24,7 @@ protected:
     int sync() override;
 
 private:
-    bool writePending();
+    bool WritePending();
 
     int fd;
     std::array<char, 1 << 16> buffer {};

@@ -49,7 +49,7 @@ void sortRange(std::span<DateType> v, std::span<DateType> scratch)
     const std::size_t h = n / 2;
     sortRange(v.first(h), scratch);
     sortRange(v.subspan(h), scratch);
-    std::copy(v.begin(), v.begin() + h, scratch.begin());
+    std::ranges::copy(v.first(h), scratch.begin());
     mergeRuns(scratch.first(h), v.subspan(h), v.data());
 }
 

@@ -27,7 +27,7 @@ public:
     ConsoleRedirect& operator=(const ConsoleRedirect&) = delete;
 
     // Everything written so far; the next call returns only what follows.
-    std::string takeOutput()
+    std::string TakeOutput()
     {
         std::string text = out.str();
         out.str("");

@@ -60,18 +60,18 @@ TEST(Dialogue, ExitStatusTellsWhetherItWasCompleted)
     }
 }
 
-// A pipe whose ends are closed with the test. drain() reads what it holds without waiting.
+// A pipe whose ends are closed with the test. Drain() reads what it holds without waiting.
 struct Pipe {
     Pipe() { EXPECT_EQ(::pipe(fds), 0); }
     ~Pipe()
     {
-        closeWriteEnd();
+        CloseWriteEnd();
         ::close(fds[0]);
     }
     Pipe(const Pipe&) = delete;
     Pipe& operator=(const Pipe&) = delete;
 
-    std::string drain() const
+    std::string Drain() const
     {
         std::string text;
         char chunk[4096];
@@ -82,11 +82,11 @@ struct Pipe {
         }
         return text;
     }
-    void put(const std::string& text) const
+    void Put(const std::string& text) const
     {
         EXPECT_EQ(::write(fds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
     }
-    void closeWriteEnd()
+    void CloseWriteEnd()
     {
         if (fds[1] >= 0) {
             ::close(fds[1]);
@@ -103,14 +103,14 @@ TEST(ConsoleBuffers, OutputIsWrittenOnlyWhenFlushed)
     ConsoleOutputBuffer buffer(pipe.fds[1]);
     std::ostream out(&buffer);
     out << "Vector 1 size: ";
-    EXPECT_EQ(pipe.drain(), "");
+    EXPECT_EQ(pipe.Drain(), "");
     out.flush();
-    EXPECT_EQ(pipe.drain(), "Vector 1 size: ");
+    EXPECT_EQ(pipe.Drain(), "Vector 1 size: ");
     // More than the buffer holds, but no more than the pipe does, so that nothing blocks.
     out << std::string(60000, 'x');
-    EXPECT_EQ(pipe.drain(), "");
+    EXPECT_EQ(pipe.Drain(), "");
     out << std::string(6000, 'x');
-    EXPECT_GE(pipe.drain().size(), 60000U) << "a full buffer is written without a flush";
+    EXPECT_GE(pipe.Drain().size(), 60000U) << "a full buffer is written without a flush";
 }
 
 TEST(ConsoleBuffers, InputFlushesPromptsBeforeItWaitsAndStaysEndedAtTheEnd)
@@ -123,21 +123,21 @@ TEST(ConsoleBuffers, InputFlushesPromptsBeforeItWaitsAndStaysEndedAtTheEnd)
     std::istream in(&inBuffer);
 
     // Less than a block is available: it is read without waiting for more.
-    input.put("12 3");
+    input.Put("12 3");
     prompts << "The month is: ";
     int month = 0;
     in >> month;
     EXPECT_EQ(month, 12);
-    EXPECT_EQ(output.drain(), "The month is: ");
+    EXPECT_EQ(output.Drain(), "The month is: ");
 
     // Buffered input is read without another flush.
     prompts << "The day is: ";
-    input.put("1\n");
+    input.Put("1\n");
     int day = 0;
     in >> day;
     EXPECT_EQ(day, 31) << "the number continues across refills";
 
-    input.closeWriteEnd();
+    input.CloseWriteEnd();
     int year = 0;
     EXPECT_FALSE(in >> year);
     in.clear();

@@ -31,10 +31,10 @@ TEST(DateTypeSetDate, TakesValidDatesAndOtherwiseResetsToTheDefault)
             EXPECT_EQ(date.Month(), c.month);
             EXPECT_EQ(date.Day(), c.day);
             EXPECT_EQ(date.Year(), c.year);
-            EXPECT_EQ(console.takeOutput(), "");
+            EXPECT_EQ(console.TakeOutput(), "");
         } else {
             EXPECT_EQ(date, DateType()) << "the message says the default date is taken";
-            EXPECT_EQ(console.takeOutput(), setDateMessage);
+            EXPECT_EQ(console.TakeOutput(), setDateMessage);
         }
     }
 }
@@ -82,12 +82,12 @@ TEST(DateTypePrint, WritesTheDateOrAnErrorLine)
     ConsoleRedirect console;
     DateType().Print();
     DateType(3, 7, -2000).Print();
-    EXPECT_EQ(console.takeOutput(), "1/1/2000\n3/7/-2000\n");
+    EXPECT_EQ(console.TakeOutput(), "1/1/2000\n3/7/-2000\n");
 
     DateType yearZero(12, 31, -1);
     yearZero.AddDays(1);
     yearZero.Print();
-    EXPECT_EQ(console.takeOutput(), "ERROR: This is not a valid date.\n");
+    EXPECT_EQ(console.TakeOutput(), "ERROR: This is not a valid date.\n");
 }
 
 const std::string firstAttempt = "\nRead in the information of a date: \nThe month is: ";
@@ -119,7 +119,7 @@ TEST(DateTypeReadDate, AsksAgainUntilTheDateIsValid)
         ConsoleRedirect console(c.input);
         DateType date;
         date.ReadDate();
-        EXPECT_EQ(console.takeOutput(), c.output) << c.input;
+        EXPECT_EQ(console.TakeOutput(), c.output) << c.input;
         EXPECT_EQ(std::cin.fail(), c.inputEnded) << c.input;
         if (!c.inputEnded) {
             EXPECT_EQ(date, c.date) << c.input;

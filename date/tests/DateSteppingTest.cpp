@@ -44,9 +44,9 @@ struct LiteralDate {
     std::int32_t month;
     std::int32_t day;
 
-    static bool leap(std::int64_t y) { return y % 400 == 0 || (y % 4 == 0 && y % 100 != 0); }
+    static bool Leap(std::int64_t y) { return y % 400 == 0 || (y % 4 == 0 && y % 100 != 0); }
 
-    static std::int32_t length(std::int64_t y, std::int32_t m)
+    static std::int32_t Length(std::int64_t y, std::int32_t m)
     {
         switch (m) {
         case 1:
@@ -63,20 +63,20 @@ struct LiteralDate {
         case 11:
             return 30;
         case 2:
-            return leap(y) ? 29 : 28;
+            return Leap(y) ? 29 : 28;
         default:
             return 0;
         }
     }
 
-    bool fits() const { return day >= 1 && day <= length(year, month); }
+    bool Fits() const { return day >= 1 && day <= Length(year, month); }
 
-    void forward()
+    void Forward()
     {
-        if (!fits()) {
+        if (!Fits()) {
             return;
         }
-        if (day < length(year, month)) {
+        if (day < Length(year, month)) {
             ++day;
         } else if (month == 12) {
             day = 1;
@@ -88,9 +88,9 @@ struct LiteralDate {
         }
     }
 
-    void backward()
+    void Backward()
     {
-        if (!fits()) {
+        if (!Fits()) {
             return;
         }
         if (day > 1) {
@@ -101,7 +101,7 @@ struct LiteralDate {
             --year;
         } else if (month == 3) {
             month = 2;
-            day = leap(year) ? 29 : 28;
+            day = Leap(year) ? 29 : 28;
         } else if (month == 8) {
             month = 7;
             day = 31;
@@ -160,7 +160,7 @@ TEST(DateTypeStepping, CrossesMonthYearAndLeapDayBoundaries)
             date.SubtractDays(c.n);
         }
         EXPECT_EQ(text(date), text(c.to)) << text(c.from) << (c.forward ? " + " : " - ") << c.n;
-        EXPECT_EQ(console.takeOutput(), "");
+        EXPECT_EQ(console.TakeOutput(), "");
     }
 }
 
@@ -190,7 +190,7 @@ TEST(DateTypeStepping, RefusesCountsOfZeroOrLessAndCountsPastTheYearRange)
             date.SubtractDays(c.n);
         }
         EXPECT_EQ(text(date), text(c.from)) << c.n;
-        EXPECT_EQ(console.takeOutput(), countMessage) << text(c.from) << ' ' << c.n;
+        EXPECT_EQ(console.TakeOutput(), countMessage) << text(c.from) << ' ' << c.n;
     }
 }
 
@@ -204,7 +204,7 @@ TEST(DateTypeStepping, LeavesDatesThatDoNotFitTheirMonthSilently)
         date.AddDays(3);
         date.SubtractDays(INT32_MAX);
         EXPECT_EQ(text(date), text(from));
-        EXPECT_EQ(console.takeOutput(), "");
+        EXPECT_EQ(console.TakeOutput(), "");
     }
 }
 
@@ -225,7 +225,7 @@ TEST(DateTypeStepping, MatchesTheOneDayStepsFromRandomDates)
         for (const bool forward : {true, false}) {
             LiteralDate literal {from.Year(), from.Month(), from.Day()};
             for (std::int32_t n = 1; n <= 1500; ++n) {
-                forward ? literal.forward() : literal.backward();
+                forward ? literal.Forward() : literal.Backward();
                 DateType date = from;
                 forward ? date.AddDays(n) : date.SubtractDays(n);
                 ASSERT_TRUE(literal == date)
@@ -284,7 +284,7 @@ TEST(DateTypeRandomDate, DrawsYearMonthAndDayInThatOrder)
     date.SetRandomDate();
     EXPECT_EQ(date.Year(), year);
     EXPECT_EQ(date.Month(), month);
-    EXPECT_EQ(date.Day(), dayDraw % LiteralDate::length(year, month) + 1);
+    EXPECT_EQ(date.Day(), dayDraw % LiteralDate::Length(year, month) + 1);
 }
 
 TEST(DateTypeRandomDate, AlwaysGivesADayThatFitsItsMonth)
@@ -294,7 +294,7 @@ TEST(DateTypeRandomDate, AlwaysGivesADayThatFitsItsMonth)
         DateType date;
         date.SetRandomDate();
         const LiteralDate literal {date.Year(), date.Month(), date.Day()};
-        ASSERT_TRUE(literal.fits()) << text(date);
+        ASSERT_TRUE(literal.Fits()) << text(date);
         ASSERT_EQ(DateType::IsValid(date.Month(), date.Day(), date.Year()), date.Year() != 0);
     }
 }

@@ -82,7 +82,7 @@ TEST(DateTypeConstruction, ValidDateIsKeptSilently)
     ConsoleRedirect console;
     const DateType date(12, 31, -44);
     EXPECT_EQ(spaced(date), "12 31 -44\n");
-    EXPECT_EQ(console.takeOutput(), "");
+    EXPECT_EQ(console.TakeOutput(), "");
 }
 
 TEST(DateTypeConstruction, InvalidDateIsReportedOnceAndBecomesTheDefault)
@@ -90,7 +90,7 @@ TEST(DateTypeConstruction, InvalidDateIsReportedOnceAndBecomesTheDefault)
     ConsoleRedirect console;
     const DateType date(2, 30, 2000);
     EXPECT_EQ(date, DateType());
-    EXPECT_EQ(console.takeOutput(), invalidDateMessage);
+    EXPECT_EQ(console.TakeOutput(), invalidDateMessage);
 }
 
 TEST(DateTypeOrdering, YearThenMonthThenDay)
@@ -123,7 +123,7 @@ TEST(DateTypeTextForm, SlashesOnStandardOutputSpacesElsewhere)
 {
     ConsoleRedirect console;
     std::cout << DateType(3, 7, 2000) << DateType(1, 1, -12);
-    EXPECT_EQ(console.takeOutput(), "3/7/2000\n1/1/-12\n");
+    EXPECT_EQ(console.TakeOutput(), "3/7/2000\n1/1/-12\n");
     EXPECT_EQ(spaced(DateType(3, 7, 2000)), "3 7 2000\n");
 }
 
@@ -134,12 +134,12 @@ TEST(DateTypeExtraction, StringStreamIsReadWithoutPrompts)
     DateType date(5, 5, 5);
     EXPECT_TRUE(is >> date);
     EXPECT_EQ(date, DateType(12, 31, 2000));
-    EXPECT_EQ(console.takeOutput(), "");
+    EXPECT_EQ(console.TakeOutput(), "");
 
     date = DateType(5, 5, 5);
     EXPECT_TRUE(is >> date) << "an invalid date leaves the stream as it is";
     EXPECT_EQ(date, DateType());
-    EXPECT_EQ(console.takeOutput(), extractionMessage);
+    EXPECT_EQ(console.TakeOutput(), extractionMessage);
 }
 
 TEST(DateTypeExtraction, StandardInputIsPromptedEvenForValidDates)
@@ -148,7 +148,7 @@ TEST(DateTypeExtraction, StandardInputIsPromptedEvenForValidDates)
     DateType date;
     std::cin >> date;
     EXPECT_EQ(date, DateType(3, 1, 2000));
-    EXPECT_EQ(console.takeOutput(), consolePrompts);
+    EXPECT_EQ(console.TakeOutput(), consolePrompts);
 }
 
 TEST(DateTypeExtraction, InvalidDateFromStandardInputIsReportedAfterThePrompts)
@@ -157,7 +157,7 @@ TEST(DateTypeExtraction, InvalidDateFromStandardInputIsReportedAfterThePrompts)
     DateType date(3, 1, 2000);
     std::cin >> date;
     EXPECT_EQ(date, DateType());
-    EXPECT_EQ(console.takeOutput(), std::string(consolePrompts) + extractionMessage);
+    EXPECT_EQ(console.TakeOutput(), std::string(consolePrompts) + extractionMessage);
 }
 
 struct UnreadableCase {
@@ -180,7 +180,7 @@ TEST(DateTypeExtraction, UnreadableFieldGivesDefaultDateAndFailsTheStream)
         std::cin >> date;
         EXPECT_TRUE(std::cin.fail()) << c.input;
         EXPECT_EQ(date, DateType()) << c.input;
-        EXPECT_EQ(console.takeOutput(), std::string(c.output) + extractionMessage) << c.input;
+        EXPECT_EQ(console.TakeOutput(), std::string(c.output) + extractionMessage) << c.input;
     }
 }
 

@@ -35,7 +35,7 @@ TEST(MergeSort, SortsEveryPermutationOfSmallVectorsWithRepeats)
             ASSERT_EQ(v, expected);
         } while (std::next_permutation(dates.begin(), dates.end()));
     }
-    EXPECT_EQ(console.takeOutput(), "") << "sorting writes no messages";
+    EXPECT_EQ(console.TakeOutput(), "") << "sorting writes no messages";
 }
 
 TEST(MergeSort, MatchesStableSortOnRandomVectors)

@@ -38,7 +38,7 @@ TEST(MergeVectors, MergesAscendingInputsInOrder)
         Dates out(c.merged.size(), marker);
         EXPECT_TRUE(mergeVectors(c.first, c.second, out));
         EXPECT_EQ(out, c.merged);
-        EXPECT_EQ(console.takeOutput(), "");
+        EXPECT_EQ(console.TakeOutput(), "");
     }
 }
 
@@ -72,7 +72,7 @@ TEST(MergeVectors, RefusesWithAMessageAndLeavesOutputUntouched)
         Dates out(c.outSize, marker);
         EXPECT_FALSE(mergeVectors(c.first, c.second, out));
         EXPECT_EQ(out, Dates(c.outSize, marker));
-        EXPECT_EQ(console.takeOutput(), c.message);
+        EXPECT_EQ(console.TakeOutput(), c.message);
     }
 }
 
