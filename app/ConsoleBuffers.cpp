@@ -1,6 +1,8 @@
 #include "ConsoleBuffers.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <iostream>
 
 #include <unistd.h>
@@ -46,6 +48,22 @@ ConsoleOutputBuffer::int_type ConsoleOutputBuffer::overflow(int_type ch)
         pbump(1);
     }
     return traits_type::not_eof(ch);
+}
+
+// Copies whole strings at once; the base class would go a character at a time.
+std::streamsize ConsoleOutputBuffer::xsputn(const char* text, std::streamsize count)
+{
+    std::streamsize done = 0;
+    while (done < count) {
+        if (pptr() == epptr() && !WritePending()) {
+            return done;
+        }
+        const std::streamsize room = std::min<std::streamsize>(epptr() - pptr(), count - done);
+        std::memcpy(pptr(), text + done, static_cast<std::size_t>(room));
+        pbump(static_cast<int>(room));
+        done += room;
+    }
+    return done;
 }
 
 int ConsoleOutputBuffer::sync()

@@ -12,7 +12,8 @@ set -euo pipefail
 n=${1:-100000}
 runs=${2:-7}
 program=${3:-build/default/app/dates}
-work=$(mktemp -d)
+# In memory where possible, so that the disk does not time the runs.
+work=$(mktemp -d -p "$([ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")
 trap 'rm -rf "$work"' EXIT
 
 awk -v n="$n" 'BEGIN {
@@ -41,12 +42,16 @@ peak=$(cat "$work/rss")
 
 now() { date +%s%N; }
 ratios=()
+programTimes=()
+catTimes=()
 for ((run = 0; run < runs; run++)); do
     start=$(now)
     "$program" < "$work/input" > "$work/output"
     middle=$(now)
     cat "$work/output" > "$work/copy"
     end=$(now)
+    programTimes+=($(((middle - start) / 1000000)))
+    catTimes+=($(((end - middle) / 1000000)))
     ratios+=("$(awk -v p=$((middle - start)) -v c=$((end - middle)) 'BEGIN { printf "%.2f", p / c }')")
 done
 
@@ -54,4 +59,5 @@ sorted=$(printf '%s\n' "${ratios[@]}" | sort -n)
 median=$(sed -n "$(((runs + 1) / 2))p" <<< "$sorted")
 echo "dates $n: $(wc -c < "$work/output") bytes of output"
 echo "time as a ratio to cat: median $median, spread $(head -1 <<< "$sorted") to $(tail -1 <<< "$sorted") over $runs runs"
+echo "milliseconds, program: ${programTimes[*]}; cat: ${catTimes[*]}"
 echo "peak resident memory: $((peak / 1024)) MB"

@@ -1,7 +1,12 @@
 #include "DateType.h"
 
+#include "DecimalInput.h"
+
+#include <array>
+#include <charconv>
 #include <iostream>
 #include <limits>
+#include <locale>
 
 namespace {
 
@@ -15,7 +20,7 @@ bool readFields(std::istream& is, bool prompted, const char* heading, std::int32
         if (prompted) {
             std::cout << prompt;
         }
-        return static_cast<bool>(is >> field);
+        return static_cast<bool>(readDecimal(is, field));
     };
     if (prompted) {
         std::cout << '\n' << heading;
@@ -26,10 +31,32 @@ bool readFields(std::istream& is, bool prompted, const char* heading, std::int32
 
 } // namespace
 
+// True when the stream would write integers as std::to_chars does: in decimal, without a sign
+// for positive numbers, padding or digit grouping.
+bool formatsPlainDecimal(const std::ostream& os)
+{
+    return (os.flags() & (std::ios::oct | std::ios::hex | std::ios::showpos)) == 0
+        && os.width() == 0 && os.getloc() == std::locale::classic();
+}
+
 std::ostream& operator<<(std::ostream& os, const DateType& date)
 {
     const char separator = &os == &std::cout ? '/' : ' ';
-    return os << date.month << separator << date.day << separator << date.year << '\n';
+    if (!formatsPlainDecimal(os)) {
+        return os << date.month << separator << date.day << separator << date.year << '\n';
+    }
+    // The same text, formatted here and written at once: a date is written for every line of
+    // the dialogue's listings, and the stream's own formatting costs several times as much.
+    std::array<char, 36> line {}; // three numbers of at most 11 characters, each and one more
+    char* next = line.data();
+    const auto append = [&next](std::int32_t number, char after) {
+        next = std::to_chars(next, next + 11, number).ptr;
+        *next++ = after;
+    };
+    append(date.month, separator);
+    append(date.day, separator);
+    append(date.year, '\n');
+    return os.write(line.data(), next - line.data());
 }
 
 std::istream& operator>>(std::istream& is, DateType& date)

@@ -14,43 +14,44 @@ bool isAscending(Dates dates)
     return std::adjacent_find(dates.begin(), dates.end(), std::greater<>()) == dates.end();
 }
 
-// Writes the ascending runs `a` and `b` merged to `out`, taking from `b` on ties. `out` may
-// share storage with `b` provided it starts `a.size()` elements before it: the write position
-// then never passes the next element of `b` still to be read.
+// Writes the ascending runs `a` and `b` merged to `out`, taking from `b` on ties.
 void mergeRuns(Dates a, Dates b, DateType* out)
 {
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < a.size() && j < b.size()) {
-        *out++ = a[i] < b[j] ? a[i++] : b[j++];
+    const DateType* nextA = a.data();
+    const DateType* nextB = b.data();
+    const DateType* const endA = nextA + a.size();
+    const DateType* const endB = nextB + b.size();
+    // Which input goes next is as hard to predict as a coin toss for random data, so the
+    // choice is made with arithmetic rather than a branch.
+    while (nextA != endA && nextB != endB) {
+        const bool takeA = *nextA < *nextB;
+        *out++ = *(takeA ? nextA : nextB);
+        nextA += static_cast<int>(takeA);
+        nextB += static_cast<int>(!takeA);
     }
-    while (i < a.size()) {
-        *out++ = a[i++];
-    }
-    while (j < b.size()) {
-        *out++ = b[j++];
-    }
+    out = std::copy(nextA, endA, out);
+    std::copy(nextB, endB, out);
 }
 
-// Sorts `v` in place: the right half is sorted where it lies, the sorted left half is moved
-// into `scratch` (which holds at least half of `v`), and the two are merged back into `v`.
-void sortRange(std::span<DateType> v, std::span<DateType> scratch)
+// Sorts the dates of `to` into `to`, with `from` holding the same dates to begin with and ending
+// in any order. Each half is sorted into `from`, with `to` as its spare copy, and the two halves
+// are merged back into `to`; the roles swap at every level, so no date is copied but by a merge.
+void sortInto(std::span<DateType> from, std::span<DateType> to)
 {
-    const std::size_t n = v.size();
+    const std::size_t n = to.size();
     if (n < 2) {
         return;
     }
     if (n == 2) {
-        if (v[0] > v[1]) {
-            std::swap(v[0], v[1]);
+        if (to[0] > to[1]) {
+            std::swap(to[0], to[1]);
         }
         return;
     }
     const std::size_t h = n / 2;
-    sortRange(v.first(h), scratch);
-    sortRange(v.subspan(h), scratch);
-    std::ranges::copy(v.first(h), scratch.begin());
-    mergeRuns(scratch.first(h), v.subspan(h), v.data());
+    sortInto(to.first(h), from.first(h));
+    sortInto(to.subspan(h), from.subspan(h));
+    mergeRuns(from.first(h), from.subspan(h), to.data());
 }
 
 } // namespace
@@ -66,18 +67,21 @@ bool mergeVectors(const std::vector<DateType>& first, const std::vector<DateType
         std::cout << "ERROR: The second vector is not in ascending order.\n";
         return false;
     }
-    // Also guards against `out` being one of the inputs, which only fits when nothing moves.
     if (out.size() < first.size() + second.size()) {
         std::cout << "ERROR: The output vector is too short for the merge.\n";
         return false;
     }
-    mergeRuns(first, second, out.data());
+    // An input that is also the output fits only when the other input is empty, and then it is
+    // the merge already.
+    if (&out != &first && &out != &second) {
+        mergeRuns(first, second, out.data());
+    }
     return true;
 }
 
 bool mergeSort(std::vector<DateType>& v)
 {
-    std::vector<DateType> scratch(v.size() / 2);
-    sortRange(v, scratch);
+    std::vector<DateType> copy = v;
+    sortInto(copy, v);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <sstream>
 #include <string>
 
@@ -125,6 +126,15 @@ TEST(DateTypeTextForm, SlashesOnStandardOutputSpacesElsewhere)
     std::cout << DateType(3, 7, 2000) << DateType(1, 1, -12);
     EXPECT_EQ(console.TakeOutput(), "3/7/2000\n1/1/-12\n");
     EXPECT_EQ(spaced(DateType(3, 7, 2000)), "3 7 2000\n");
+}
+
+TEST(DateTypeTextForm, FollowsTheStreamsNumberFormatting)
+{
+    const DateType date(12, 31, -2000);
+    std::ostringstream os;
+    os << std::hex << date << std::dec << std::showpos << date << std::noshowpos << std::setw(4)
+       << date;
+    EXPECT_EQ(os.str(), "c 1f fffff830\n+12 +31 -2000\n  12 31 -2000\n");
 }
 
 TEST(DateTypeExtraction, StringStreamIsReadWithoutPrompts)
