@@ -1,6 +1,7 @@
 #include "date/DateType.h"
 
 #include "testsupport/ConsoleRedirect.h"
+#include "testsupport/RawDate.h"
 
 #include <gtest/gtest.h>
 
@@ -15,20 +16,9 @@ namespace {
 
 constexpr const char* countMessage = "ERROR: This is not a valid number of days.\n";
 
-// A date that may be invalid, built without the validating constructor: SetDate takes only
-// valid dates, so the fields are reached by stepping from one that is.
 DateType raw(std::int32_t month, std::int32_t day, std::int32_t year)
 {
-    DateType date;
-    if (DateType::IsValid(month, day, year)) {
-        date.SetDate(month, day, year);
-        return date;
-    }
-    // Any month and day: read them through ReadDate's last attempt at the end of input.
-    ConsoleRedirect console(
-        std::to_string(month) + ' ' + std::to_string(day) + ' ' + std::to_string(year));
-    date.ReadDate();
-    return date;
+    return rawDate(month, day, year);
 }
 
 std::string text(const DateType& date)

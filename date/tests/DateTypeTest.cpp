@@ -1,10 +1,14 @@
 #include "date/DateType.h"
 
 #include "testsupport/ConsoleRedirect.h"
+#include "testsupport/RawDate.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <iomanip>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -117,6 +121,24 @@ TEST(DateTypeOrdering, YearThenMonthThenDay)
             EXPECT_EQ(a > b, i > j) << i << ' ' << j;
             EXPECT_EQ(a >= b, i >= j) << i << ' ' << j;
         }
+    }
+}
+
+TEST(DateTypeOrdering, OperatorsAgreeWithThreeWayComparisonOnAnyFields)
+{
+    std::mt19937 random(3);
+    std::uniform_int_distribution<std::int32_t> any(INT32_MIN, INT32_MAX);
+    std::uniform_int_distribution<std::int32_t> few(-2, 2);
+    const auto field = [&](int i) { return i % 2 == 0 ? any(random) : few(random); };
+    for (int i = 0; i < 2000; ++i) {
+        const DateType a = rawDate(field(i), field(i), field(i));
+        const DateType b = i % 3 == 0 ? a : rawDate(field(i), field(i), field(i));
+        const auto order = a <=> b;
+        EXPECT_EQ(a < b, order < 0);
+        EXPECT_EQ(a > b, order > 0);
+        EXPECT_EQ(a <= b, order <= 0);
+        EXPECT_EQ(a >= b, order >= 0);
+        EXPECT_EQ(a == b, order == 0);
     }
 }
 
