@@ -17,6 +17,16 @@ bool isAscending(Dates dates)
 // Writes the ascending runs `a` and `b` merged to `out`, taking from `b` on ties.
 void mergeRuns(Dates a, Dates b, DateType* out)
 {
+    // Runs that do not interleave, as in sorted or reversed input, are copied whole: the
+    // element by element merge would give the same order.
+    if (a.empty() || b.empty() || a.back() < b.front()) {
+        std::copy(b.begin(), b.end(), std::copy(a.begin(), a.end(), out));
+        return;
+    }
+    if (!(a.front() < b.back())) {
+        std::copy(a.begin(), a.end(), std::copy(b.begin(), b.end(), out));
+        return;
+    }
     const DateType* nextA = a.data();
     const DateType* nextB = b.data();
     const DateType* const endA = nextA + a.size();
@@ -29,8 +39,7 @@ void mergeRuns(Dates a, Dates b, DateType* out)
         nextA += static_cast<int>(takeA);
         nextB += static_cast<int>(!takeA);
     }
-    out = std::copy(nextA, endA, out);
-    std::copy(nextB, endB, out);
+    std::copy(nextB, endB, std::copy(nextA, endA, out));
 }
 
 // Sorts the dates of `to` into `to`, with `from` holding the same dates to begin with and ending
