@@ -12,7 +12,7 @@ namespace calendar {
 // -4 and -400 are leap years, -100 is not. A remainder of 0 has no sign, which keeps this exact.
 constexpr bool isLeapYear(std::int64_t year)
 {
-    return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0);
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
 // The number of days in the month, or 0 for a month outside 1 to 12.

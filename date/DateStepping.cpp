@@ -40,8 +40,10 @@ void DateType::MoveDays(std::int64_t n)
     if (day < 1 || day > calendar::daysInMonth(year, month)) {
         return;
     }
-    const calendar::CivilDate moved
-        = calendar::civilFromDays(calendar::daysFromCivil(year, month, day) + n);
+    // A 32-bit year moved by at most 2^31 days stays far above calendar::minYear. A negative n
+    // is added modulo 2^64, which subtracts it.
+    const calendar::CivilDate moved = calendar::civilFromDays(
+        calendar::daysFromCivil(year, month, day) + static_cast<std::uint64_t>(n));
     if (moved.year < std::numeric_limits<std::int32_t>::min()
         || moved.year > std::numeric_limits<std::int32_t>::max()) {
         reportInvalidCount();
