@@ -62,15 +62,6 @@ public:
     bool operator==(const DateType&) const = default;
     std::strong_ordering operator<=>(const DateType&) const = default;
 
-    // The same order as <=>, written so that the compiler needs no branch: sorting and merging
-    // compare unpredictable pairs, and a mispredicted branch costs more than the arithmetic.
-    friend constexpr bool operator<(const DateType& a, const DateType& b)
-    {
-        const std::int64_t keyA = a.YearMonthKey();
-        const std::int64_t keyB = b.YearMonthKey();
-        return (keyA < keyB) | ((keyA == keyB) & (a.day < b.day));
-    }
-    friend constexpr bool operator>(const DateType& a, const DateType& b) { return b < a; }
 
     // Writes month, day and year and a newline, separated by "/" on std::cout and by a space on
     // any other stream.
@@ -82,14 +73,6 @@ public:
     friend std::istream& operator>>(std::istream& is, DateType& date);
 
 private:
-    // Year and month in one number that orders as the pair does: the year in the high 32 bits,
-    // the month, offset to be non-negative, in the low 32 bits.
-    constexpr std::int64_t YearMonthKey() const
-    {
-        return std::int64_t {year} * (std::int64_t {1} << 32)
-            + (std::int64_t {month} + (std::int64_t {1} << 31));
-    }
-
     // Moves by n days, forward when n is positive; n is not 0.
     void MoveDays(std::int64_t n);
 
