@@ -54,21 +54,31 @@ bool readDate(std::vector<DateType>& dates)
     return true;
 }
 
-bool readDates(std::int32_t count, std::vector<DateType>& dates, bool echo)
+// How the dates of a vector are entered: the merge stage echoes each date after it is read,
+// the sorting stage numbers each before it is read.
+enum class Entry { Echoed, Numbered };
+
+bool readDates(std::int32_t count, std::vector<DateType>& dates, Entry entry)
 {
     dates.reserve(static_cast<std::size_t>(std::min(count, maxReserved)));
     for (std::int32_t i = 0; i < count; ++i) {
-        if (!echo) {
+        if (entry == Entry::Numbered) {
             std::cout << "Element #" << i + 1 << ": ";
         }
         if (!readDate(dates)) {
             return false;
         }
-        if (echo) {
+        if (entry == Entry::Echoed) {
             std::cout << dates.back() << '\n';
         }
     }
     return true;
+}
+
+int reportInputEnded()
+{
+    std::cout << "\nERROR: The input ended before the dialogue was complete.\n";
+    return 1;
 }
 
 } // namespace
@@ -81,11 +91,11 @@ bool runMergeStage(
         return false;
     }
     std::cout << "Please enter the values in the first vector.\n";
-    if (!readDates(n1, vecA, true)) {
+    if (!readDates(n1, vecA, Entry::Echoed)) {
         return false;
     }
     std::cout << "\nPlease enter the values in the second vector.\n";
-    if (!readDates(n2, vecB, true)) {
+    if (!readDates(n2, vecB, Entry::Echoed)) {
         return false;
     }
     vecC.resize(vecA.size() + vecB.size());
@@ -108,7 +118,7 @@ bool runSortingStage(std::vector<DateType>& vecD)
         return false;
     }
     std::cout << "Please enter the values in vector.\n";
-    if (!readDates(n3, vecD, false)) {
+    if (!readDates(n3, vecD, Entry::Numbered)) {
         return false;
     }
     mergeSort(vecD);
@@ -120,16 +130,6 @@ bool runSortingStage(std::vector<DateType>& vecD)
               << "\n\nEnter a character to quit.\n\n";
     return true;
 }
-
-namespace {
-
-int reportInputEnded()
-{
-    std::cout << "\nERROR: The input ended before the dialogue was complete.\n";
-    return 1;
-}
-
-} // namespace
 
 int runDialogue()
 {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <iostream>
 #include <span>
 
@@ -42,9 +43,10 @@ void mergeRuns(Dates a, Dates b, DateType* out)
     std::copy(nextB, endB, std::copy(nextA, endA, out));
 }
 
-// Sorts the dates of `to` into `to`, with `from` holding the same dates to begin with and ending
-// in any order. Each half is sorted into `from`, with `to` as its spare copy, and the two halves
-// are merged back into `to`; the roles swap at every level, so no date is copied but by a merge.
+// Sorts `to` in place with the help of `from`, which holds the same dates to begin with and any
+// order of them at the end. Each half is sorted within `from`, with `to` as its helper, and the
+// two halves are merged back into `to`. The roles swap at every level, so that no date is ever
+// copied but by a merge.
 void sortInto(std::span<DateType> from, std::span<DateType> to)
 {
     const std::size_t n = to.size();
