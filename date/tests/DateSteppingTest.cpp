@@ -110,6 +110,16 @@ struct LiteralDate {
     }
 };
 
+DateType stepped(DateType date, bool forward, std::int32_t n)
+{
+    if (forward) {
+        date.AddDays(n);
+    } else {
+        date.SubtractDays(n);
+    }
+    return date;
+}
+
 struct StepCase {
     DateType from;
     bool forward;
@@ -143,12 +153,7 @@ TEST(DateTypeStepping, CrossesMonthYearAndLeapDayBoundaries)
     };
     for (const auto& c : cases) {
         ConsoleRedirect console;
-        DateType date = c.from;
-        if (c.forward) {
-            date.AddDays(c.n);
-        } else {
-            date.SubtractDays(c.n);
-        }
+        const DateType date = stepped(c.from, c.forward, c.n);
         EXPECT_EQ(text(date), text(c.to)) << text(c.from) << (c.forward ? " + " : " - ") << c.n;
         EXPECT_EQ(console.TakeOutput(), "");
     }
@@ -173,12 +178,7 @@ TEST(DateTypeStepping, RefusesCountsOfZeroOrLessAndCountsPastTheYearRange)
     };
     for (const auto& c : cases) {
         ConsoleRedirect console;
-        DateType date = c.from;
-        if (c.forward) {
-            date.AddDays(c.n);
-        } else {
-            date.SubtractDays(c.n);
-        }
+        const DateType date = stepped(c.from, c.forward, c.n);
         EXPECT_EQ(text(date), text(c.from)) << c.n;
         EXPECT_EQ(console.TakeOutput(), countMessage) << text(c.from) << ' ' << c.n;
     }
@@ -216,12 +216,10 @@ TEST(DateTypeStepping, MatchesTheOneDayStepsFromRandomDates)
             LiteralDate literal {from.Year(), from.Month(), from.Day()};
             for (std::int32_t n = 1; n <= 1500; ++n) {
                 forward ? literal.Forward() : literal.Backward();
-                DateType date = from;
-                forward ? date.AddDays(n) : date.SubtractDays(n);
+                const DateType date = stepped(from, forward, n);
                 ASSERT_TRUE(literal == date)
                     << text(from) << (forward ? " + " : " - ") << n << " gave " << text(date);
-                forward ? date.SubtractDays(n) : date.AddDays(n);
-                ASSERT_EQ(text(date), text(from)) << "round trip of " << n;
+                ASSERT_EQ(text(stepped(date, !forward, n)), text(from)) << "round trip of " << n;
             }
         }
     }
