@@ -50,7 +50,7 @@ ConsoleOutputBuffer::int_type ConsoleOutputBuffer::overflow(int_type ch)
     return traits_type::not_eof(ch);
 }
 
-// Copies whole strings at once; the base class would go a character at a time.
+// Copies a string with one memcpy for each time the buffer fills.
 std::streamsize ConsoleOutputBuffer::xsputn(const char* text, std::streamsize count)
 {
     std::streamsize done = 0;

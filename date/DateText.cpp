@@ -29,8 +29,6 @@ bool readFields(std::istream& is, bool prompted, const char* heading, std::int32
         && readField("\nThe year is: ", year);
 }
 
-} // namespace
-
 // True when the stream would write integers as std::to_chars does: in decimal, without a sign
 // for positive numbers, padding or digit grouping.
 bool formatsPlainDecimal(const std::ostream& os)
@@ -38,6 +36,8 @@ bool formatsPlainDecimal(const std::ostream& os)
     return (os.flags() & (std::ios::oct | std::ios::hex | std::ios::showpos)) == 0
         && os.width() == 0 && os.getloc() == std::locale::classic();
 }
+
+} // namespace
 
 std::ostream& operator<<(std::ostream& os, const DateType& date)
 {

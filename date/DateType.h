@@ -62,7 +62,6 @@ public:
     bool operator==(const DateType&) const = default;
     std::strong_ordering operator<=>(const DateType&) const = default;
 
-
     // Writes month, day and year and a newline, separated by "/" on std::cout and by a space on
     // any other stream.
     friend std::ostream& operator<<(std::ostream& os, const DateType& date);
