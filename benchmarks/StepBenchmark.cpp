@@ -13,26 +13,25 @@ const std::vector<DateType>& dates()
     return set;
 }
 
-void BM_AddDays(benchmark::State& state)
+void runStep(benchmark::State& state, void (DateType::*step)(std::int32_t))
 {
     const auto n = static_cast<std::int32_t>(state.range(0));
     std::size_t i = 0;
     for (auto _ : state) {
         DateType date = dates()[i++ % dates().size()];
-        date.AddDays(n);
+        (date.*step)(n);
         benchmark::DoNotOptimize(date);
     }
 }
 
+void BM_AddDays(benchmark::State& state)
+{
+    runStep(state, &DateType::AddDays);
+}
+
 void BM_SubtractDays(benchmark::State& state)
 {
-    const auto n = static_cast<std::int32_t>(state.range(0));
-    std::size_t i = 0;
-    for (auto _ : state) {
-        DateType date = dates()[i++ % dates().size()];
-        date.SubtractDays(n);
-        benchmark::DoNotOptimize(date);
-    }
+    runStep(state, &DateType::SubtractDays);
 }
 
 // The same steps through the standard calendar: to days since the epoch and back.
