@@ -59,6 +59,24 @@ void sortInto(std::span<DateType> from, std::span<DateType> to)
         }
         return;
     }
+    if (n == 3) {
+        // Split as any other size: the left half to[0], the right half to[1] and to[2]. The
+        // right half is sorted by one swap and the two are merged here, without the calls.
+        if (to[1] > to[2]) {
+            std::swap(to[1], to[2]);
+        }
+        const DateType left = to[0];
+        if (to[1] < left) {
+            to[0] = to[1];
+            if (to[2] < left) {
+                to[1] = to[2];
+                to[2] = left;
+            } else {
+                to[1] = left;
+            }
+        }
+        return;
+    }
     const std::size_t h = n / 2;
     sortInto(to.first(h), from.first(h));
     sortInto(to.subspan(h), from.subspan(h));
