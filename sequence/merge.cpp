@@ -65,10 +65,11 @@ void sortInto(std::span<DateType> from, std::span<DateType> to)
         if (to[1] > to[2]) {
             std::swap(to[1], to[2]);
         }
+        // As in every merge, a date of the right half goes first when the two are equal.
         const DateType left = to[0];
-        if (to[1] < left) {
+        if (!(left < to[1])) {
             to[0] = to[1];
-            if (to[2] < left) {
+            if (!(left < to[2])) {
                 to[1] = to[2];
                 to[2] = left;
             } else {
