@@ -40,8 +40,10 @@ void DateType::MoveDays(std::int64_t n)
     if (day < 1 || day > calendar::daysInMonth(year, month)) {
         return;
     }
-    // A 32-bit year moved by at most 2^31 days stays far above calendar::minYear. A negative n
-    // is added modulo 2^64, which subtracts it.
+    // A 32-bit year moved by at most 2^31 days (under 5.9 million years) stays within the
+    // conversion's range. A negative n is added modulo 2^64, which subtracts it.
+    static_assert(
+        calendar::minYear < std::int64_t {std::numeric_limits<std::int32_t>::min()} - 6'000'000);
     const calendar::CivilDate moved = calendar::civilFromDays(
         calendar::daysFromCivil(year, month, day) + static_cast<std::uint64_t>(n));
     if (moved.year < std::numeric_limits<std::int32_t>::min()

@@ -23,7 +23,7 @@ struct CivilDate {
 //
 // Years are counted from year -eraOffset * 400, so that every year from minYear on is
 // non-negative: unsigned division needs no correction for negative numbers, which makes these
-// conversions a third cheaper. Day numbers count from 1 March of that first year.
+// conversions a fifth cheaper. Day numbers count from 1 March of that first year.
 constexpr std::uint64_t eraOffset = 1 << 24;
 constexpr std::int64_t minYear = -static_cast<std::int64_t>(eraOffset * 400) + 1;
 
