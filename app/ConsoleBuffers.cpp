@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <string>
 
+#include <poll.h>
 #include <unistd.h>
 
 ConsoleOutputBuffer::ConsoleOutputBuffer(int fd)
@@ -18,31 +21,56 @@ ConsoleOutputBuffer::~ConsoleOutputBuffer()
     WritePending();
 }
 
-bool ConsoleOutputBuffer::WritePending()
+namespace {
+
+// Output that cannot be written ends the program: a dialogue whose answers are lost must not
+// report success. This is the one text the program writes to the standard error.
+[[noreturn]] void failWriting(int error)
+{
+    const std::string message
+        = std::string("dates: cannot write the output: ") + std::strerror(error) + '\n';
+    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, message.data(), message.size());
+    std::_Exit(1);
+}
+
+// Waits until a non-blocking `fd` can take more; false if that cannot be known.
+bool waitWritable(int fd)
+{
+    pollfd ready {fd, POLLOUT, 0};
+    int count = 0;
+    do {
+        count = ::poll(&ready, 1, -1);
+    } while (count < 0 && errno == EINTR);
+    return count > 0;
+}
+
+} // namespace
+
+void ConsoleOutputBuffer::WritePending()
 {
     const char* next = pbase();
     while (next < pptr()) {
         const ssize_t written = ::write(fd, next, static_cast<std::size_t>(pptr() - next));
-        if (written < 0 && errno == EINTR) {
+        if (written > 0) {
+            next += written;
             continue;
         }
-        if (written <= 0) {
-            // The output is gone (a closed pipe, a full disk): drop what is pending so that the
-            // dialogue can still run to its end.
-            setp(buffer.data(), buffer.data() + buffer.size());
-            return false;
+        const int error = written == 0 ? EIO : errno;
+        if (error == EINTR) {
+            continue;
         }
-        next += written;
+        if ((error == EAGAIN || error == EWOULDBLOCK) && waitWritable(fd)) {
+            continue;
+        }
+        // A closed pipe ends the program by SIGPIPE before this, unless the signal is ignored.
+        failWriting(error);
     }
     setp(buffer.data(), buffer.data() + buffer.size());
-    return true;
 }
 
 ConsoleOutputBuffer::int_type ConsoleOutputBuffer::overflow(int_type ch)
 {
-    if (!WritePending()) {
-        return traits_type::eof();
-    }
+    WritePending();
     if (!traits_type::eq_int_type(ch, traits_type::eof())) {
         *pptr() = traits_type::to_char_type(ch);
         pbump(1);
@@ -55,8 +83,8 @@ std::streamsize ConsoleOutputBuffer::xsputn(const char* text, std::streamsize co
 {
     std::streamsize done = 0;
     while (done < count) {
-        if (pptr() == epptr() && !WritePending()) {
-            return done;
+        if (pptr() == epptr()) {
+            WritePending();
         }
         const std::streamsize room = std::min<std::streamsize>(epptr() - pptr(), count - done);
         std::memcpy(pptr(), text + done, static_cast<std::size_t>(room));
@@ -68,7 +96,8 @@ std::streamsize ConsoleOutputBuffer::xsputn(const char* text, std::streamsize co
 
 int ConsoleOutputBuffer::sync()
 {
-    return WritePending() ? 0 : -1;
+    WritePending();
+    return 0;
 }
 
 ConsoleInputBuffer::ConsoleInputBuffer(int fd, std::ostream& prompts)

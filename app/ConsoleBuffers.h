@@ -10,7 +10,9 @@
 // makes a handful of system calls instead of several per line. The bytes written are exactly
 // those the dialogue inserts; only the moments of writing change.
 
-// Writes to a file descriptor, a full buffer at a time or when flushed.
+// Writes to a file descriptor, a full buffer at a time or when flushed. A write that fails
+// (other than being interrupted, or a non-blocking descriptor that is full for now, which is
+// waited for) ends the program with status 1 and the reason on the standard error.
 class ConsoleOutputBuffer : public std::streambuf {
 public:
     explicit ConsoleOutputBuffer(int fd);
@@ -25,7 +27,7 @@ protected:
     int sync() override;
 
 private:
-    bool WritePending();
+    void WritePending();
 
     int fd;
     std::array<char, 1 << 16> buffer {};

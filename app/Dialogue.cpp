@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <iostream>
 #include <limits>
+#include <locale>
 
 std::int32_t n1 = 0;
 std::int32_t n2 = 0;
@@ -22,16 +23,54 @@ void discardLine()
     std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
 }
 
+enum class SizeRead { Read, Refused, Ended };
+
+// Reads the next word of the input (up to white space or the end of input) as a size: a word
+// that an integer extraction reads completely, as a number of 0 or more. "+3" and "007" are
+// sizes; "3abc", "2.5" and "0x10" are not, and nor is anything that does not fit 32 bits.
+SizeRead readSizeWord(std::int32_t& size)
+{
+    const std::istream::sentry sentry(std::cin); // skips white space, fails at the end
+    if (!sentry) {
+        return SizeRead::Ended;
+    }
+    using Traits = std::istream::traits_type;
+    const auto& ctype = std::use_facet<std::ctype<char>>(std::cin.getloc());
+    std::streambuf& source = *std::cin.rdbuf();
+    auto next = source.sgetc();
+    const bool negative = Traits::eq_int_type(next, Traits::to_int_type('-'));
+    if (negative || Traits::eq_int_type(next, Traits::to_int_type('+'))) {
+        next = source.snextc();
+    }
+    // The magnitude stops growing once it is past every 32-bit value; the digits still count.
+    constexpr std::int64_t pastRange = std::int64_t {std::numeric_limits<std::int32_t>::max()} + 1;
+    std::int64_t magnitude = 0;
+    bool anyDigit = false;
+    while (!Traits::eq_int_type(next, Traits::eof()) && next >= '0' && next <= '9') {
+        anyDigit = true;
+        magnitude = std::min(magnitude * 10 + (next - '0'), pastRange);
+        next = source.snextc();
+    }
+    const bool atEnd = Traits::eq_int_type(next, Traits::eof());
+    if (atEnd) {
+        std::cin.setstate(std::ios::eofbit);
+    }
+    const bool wordEnded = atEnd || ctype.is(std::ctype_base::space, Traits::to_char_type(next));
+    if (!anyDigit || !wordEnded || magnitude == pastRange || (negative && magnitude != 0)) {
+        return SizeRead::Refused;
+    }
+    size = static_cast<std::int32_t>(magnitude);
+    return SizeRead::Read;
+}
+
 // Asks for a size until one of 0 or more is typed. False when the input ended.
 bool readSize(const char* prompt, std::int32_t& size)
 {
     for (;;) {
         std::cout << prompt;
-        if (std::cin >> size && size >= 0) {
-            return true;
-        }
-        if (std::cin.fail() && std::cin.eof()) {
-            return false;
+        const SizeRead read = readSizeWord(size);
+        if (read != SizeRead::Refused) {
+            return read == SizeRead::Read;
         }
         std::cout << "ERROR: The size must be a whole number of 0 or more.\n";
         discardLine();
@@ -39,13 +78,14 @@ bool readSize(const char* prompt, std::int32_t& size)
 }
 
 // Reads one date into `dates`. A date that could not be read is already reported as the
-// default date; the rest of its line is skipped. False when the input ended.
-bool readDate(std::vector<DateType>& dates)
+// default date; the rest of its line is skipped. False when the input ended before all three
+// fields of the date were typed.
+bool enterDate(std::vector<DateType>& dates)
 {
     DateType date;
     std::cin >> date;
     if (std::cin.fail()) {
-        if (std::cin.eof()) {
+        if (DateType::InputEndedEarly(std::cin)) {
             return false;
         }
         discardLine();
@@ -58,14 +98,14 @@ bool readDate(std::vector<DateType>& dates)
 // the sorting stage numbers each before it is read.
 enum class Entry { Echoed, Numbered };
 
-bool readDates(std::int32_t count, std::vector<DateType>& dates, Entry entry)
+bool enterDates(std::int32_t count, std::vector<DateType>& dates, Entry entry)
 {
     dates.reserve(static_cast<std::size_t>(std::min(count, maxReserved)));
     for (std::int32_t i = 0; i < count; ++i) {
         if (entry == Entry::Numbered) {
             std::cout << "Element #" << i + 1 << ": ";
         }
-        if (!readDate(dates)) {
+        if (!enterDate(dates)) {
             return false;
         }
         if (entry == Entry::Echoed) {
@@ -91,11 +131,11 @@ bool runMergeStage(
         return false;
     }
     std::cout << "Please enter the values in the first vector.\n";
-    if (!readDates(n1, vecA, Entry::Echoed)) {
+    if (!enterDates(n1, vecA, Entry::Echoed)) {
         return false;
     }
     std::cout << "\nPlease enter the values in the second vector.\n";
-    if (!readDates(n2, vecB, Entry::Echoed)) {
+    if (!enterDates(n2, vecB, Entry::Echoed)) {
         return false;
     }
     vecC.resize(vecA.size() + vecB.size());
@@ -118,7 +158,7 @@ bool runSortingStage(std::vector<DateType>& vecD)
         return false;
     }
     std::cout << "Please enter the values in vector.\n";
-    if (!readDates(n3, vecD, Entry::Numbered)) {
+    if (!enterDates(n3, vecD, Entry::Numbered)) {
         return false;
     }
     mergeSort(vecD);

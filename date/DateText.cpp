@@ -10,23 +10,40 @@
 
 namespace {
 
-// Reads month, day and year from `is`, each after its prompt when `prompted`. Stops at the
-// first field that cannot be read, since the failed stream would read nothing more; the
-// prompts of the fields after it are not shown. False when a field could not be read.
-bool readFields(std::istream& is, bool prompted, const char* heading, std::int32_t& month,
-    std::int32_t& day, std::int32_t& year)
+using dates::internal::NumberRead;
+using dates::internal::readDecimal;
+
+// Writes the heading and the three prompts to std::cout when `heading` is given, and reads
+// month, day and year from `is`. Every prompt is written, but a failed stream reads nothing
+// more, so the fields after a failed one are not read. Returns how many fields began: fewer
+// than three when the input ended (or had failed) before a field was typed.
+int readFields(std::istream& is, const char* heading, std::int32_t& month, std::int32_t& day,
+    std::int32_t& year)
 {
+    int begun = 0;
     const auto readField = [&](const char* prompt, std::int32_t& field) {
-        if (prompted) {
+        if (heading != nullptr) {
             std::cout << prompt;
         }
-        return static_cast<bool>(readDecimal(is, field));
+        if (is && readDecimal(is, field) != NumberRead::NotBegun) {
+            ++begun;
+        }
     };
-    if (prompted) {
+    if (heading != nullptr) {
         std::cout << '\n' << heading;
     }
-    return readField("\nThe month is: ", month) && readField("\nThe day is: ", day)
-        && readField("\nThe year is: ", year);
+    readField("\nThe month is: ", month);
+    readField("\nThe day is: ", day);
+    readField("\nThe year is: ", year);
+    return begun;
+}
+
+// The slot in a stream's iword array where the extraction notes, when it fails, whether the
+// input ended before all three fields of the date began.
+int endedEarlySlot()
+{
+    static const int slot = std::ios_base::xalloc();
+    return slot;
 }
 
 // True when the stream would write integers as std::to_chars does: in decimal, without a sign
@@ -64,17 +81,31 @@ std::istream& operator>>(std::istream& is, DateType& date)
     std::int32_t m = 0;
     std::int32_t d = 0;
     std::int32_t y = 0;
-    const bool read
-        = readFields(is, &is == &std::cin, "Read in the information of a date: ", m, d, y);
-    if (read && DateType::IsValid(m, d, y)) {
+    const char* heading = &is == &std::cin ? "Read in the information of a date: " : nullptr;
+    const int begun = readFields(is, heading, m, d, y);
+    if (begun == 0) {
+        // Nothing was typed: like an integer extraction, the target keeps its value and the
+        // stream tells the rest, so that a read loop ends cleanly at the end of its input.
+        is.iword(endedEarlySlot()) = static_cast<long>(is.eof());
+        return is;
+    }
+    if (!is.fail() && DateType::IsValid(m, d, y)) {
         date.year = y;
         date.month = m;
         date.day = d;
-    } else {
-        std::cout << "\nError, Not a valid date! Use the default date 01/01/2000";
-        date = DateType();
+        return is;
+    }
+    std::cout << "\nError, Not a valid date! Use the default date 01/01/2000";
+    date = DateType();
+    if (is.fail()) {
+        is.iword(endedEarlySlot()) = static_cast<long>(begun < 3 && is.eof());
     }
     return is;
+}
+
+bool DateType::InputEndedEarly(std::istream& is)
+{
+    return is.fail() && is.iword(endedEarlySlot()) != 0;
 }
 
 void DateType::Print() const
@@ -90,14 +121,15 @@ void DateType::ReadDate()
 {
     const char* heading = "Read in the information of a date: ";
     for (;;) {
-        if (readFields(std::cin, true, heading, month, day, year)) {
-            if (IsValid(month, day, year)) {
-                return;
-            }
-        } else if (!std::cin.eof()) {
+        readFields(std::cin, heading, month, day, year);
+        if (!std::cin.fail() && IsValid(month, day, year)) {
+            return;
+        }
+        if (std::cin.fail() && !std::cin.eof()) {
             std::cin.clear();
             std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
         }
+        // Nothing more can be read: no retry heading is written.
         if (std::cin.eof()) {
             std::cin.setstate(std::ios::failbit);
             return;

@@ -42,9 +42,10 @@ public:
     // Writes the date as on std::cout, or "ERROR: This is not a valid date." if it is invalid.
     void Print() const;
 
-    // Asks on std::cout and reads from std::cin until a valid date is typed. A line that holds
-    // something other than numbers is skipped and asked again. At the end of input it returns
-    // at once, with std::cin failed and the fields as last read.
+    // Asks on std::cout and reads from std::cin until a valid date is typed. Each attempt writes
+    // its heading and all three prompts; a line that holds something other than numbers is
+    // skipped and asked again. At the end of input it returns at once, with std::cin failed and
+    // the fields as last read.
     void ReadDate();
 
     // Moves the date n days forward or back, in constant time. A count of 0 or less, or one
@@ -66,10 +67,17 @@ public:
     // any other stream.
     friend std::ostream& operator<<(std::ostream& os, const DateType& date);
 
-    // Reads a month, a day and a year, with prompts when the source is std::cin. A date that is
-    // invalid, or a field that cannot be read, is reported on std::cout and gives the default
-    // date; a field that cannot be read also leaves the stream failed, as for any extraction.
+    // Reads a month, a day and a year, with prompts when the source is std::cin (all three are
+    // written, whatever is typed). A date that is invalid, or a field that cannot be read, is
+    // reported on std::cout and gives the default date; a field that cannot be read also leaves
+    // the stream failed, as for any extraction. When the input ends before the month begins,
+    // nothing is reported and the date keeps its value: the stream fails as an int's would.
     friend std::istream& operator>>(std::istream& is, DateType& date);
+
+    // After an extraction that left `is` failed: true when the input ended before all three
+    // fields of the date began. A dialogue takes that as the end of its input, and a date whose
+    // three fields were all typed as entered, even if the last one could not be read.
+    static bool InputEndedEarly(std::istream& is);
 
 private:
     // Moves by n days, forward when n is positive; n is not 0.

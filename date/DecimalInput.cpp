@@ -4,17 +4,35 @@
 #include <limits>
 #include <locale>
 
-std::istream& readDecimal(std::istream& is, std::int32_t& value)
+namespace dates::internal {
+
+namespace {
+
+    using Traits = std::istream::traits_type;
+
+    bool isDigit(Traits::int_type c)
+    {
+        return !Traits::eq_int_type(c, Traits::eof()) && c >= '0' && c <= '9';
+    }
+
+} // namespace
+
+NumberRead readDecimal(std::istream& is, std::int32_t& value)
 {
+    const std::istream::sentry sentry(is); // skips leading white space, fails at the end
+    if (!sentry) {
+        return NumberRead::NotBegun;
+    }
+    if (Traits::eq_int_type(is.rdbuf()->sgetc(), Traits::eof())) { // only without skipws
+        value = 0;
+        is.setstate(std::ios::failbit | std::ios::eofbit);
+        return NumberRead::NotBegun;
+    }
     if ((is.flags() & std::ios::basefield) != std::ios::dec
         || is.getloc() != std::locale::classic()) {
-        return is >> value;
+        is >> value;
+        return is.fail() ? NumberRead::Unreadable : NumberRead::Read;
     }
-    const std::istream::sentry sentry(is); // skips leading white space
-    if (!sentry) {
-        return is;
-    }
-    using Traits = std::istream::traits_type;
     std::streambuf& source = *is.rdbuf();
     auto next = source.sgetc();
     const bool negative = Traits::eq_int_type(next, Traits::to_int_type('-'));
@@ -25,7 +43,7 @@ std::istream& readDecimal(std::istream& is, std::int32_t& value)
     constexpr std::int64_t pastRange = std::int64_t {std::numeric_limits<std::int32_t>::max()} + 2;
     std::int64_t magnitude = 0;
     bool anyDigit = false;
-    while (!Traits::eq_int_type(next, Traits::eof()) && next >= '0' && next <= '9') {
+    while (isDigit(next)) {
         anyDigit = true;
         magnitude = std::min(magnitude * 10 + (next - '0'), pastRange);
         next = source.snextc();
@@ -47,5 +65,7 @@ std::istream& readDecimal(std::istream& is, std::int32_t& value)
         value = static_cast<std::int32_t>(signedValue);
     }
     is.setstate(state);
-    return is;
+    return (state & std::ios::failbit) != 0 ? NumberRead::Unreadable : NumberRead::Read;
 }
+
+} // namespace dates::internal

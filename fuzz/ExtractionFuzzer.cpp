@@ -1,5 +1,5 @@
-// The extraction operator and ReadDate, reading the fuzzer's bytes; then day stepping from
-// what they read.
+// The extraction operator and ReadDate, reading the fuzzer's bytes; then the text form and day
+// stepping of what they read, each checked by its way back.
 #include "date/DateType.h"
 
 #include "testsupport/ConsoleRedirect.h"
@@ -17,11 +17,34 @@ bool isValid(const DateType& date)
     return DateType::IsValid(date.Month(), date.Day(), date.Year());
 }
 
-void step(DateType date, std::int32_t n)
+void check(bool holds)
 {
+    if (!holds) {
+        std::abort();
+    }
+}
+
+// Steps both ways by n: where neither step was refused (a message), the date comes back.
+void step(ConsoleRedirect& console, DateType date, std::int32_t n)
+{
+    const DateType start = date;
+    console.TakeOutput();
     date.AddDays(n);
+    const bool added = console.TakeOutput().empty();
     date.SubtractDays(n);
+    const bool subtracted = console.TakeOutput().empty();
+    check(!added || !subtracted || date == start);
     date.SubtractDays(n);
+}
+
+// The text form of a valid date reads back as the same date.
+void roundTrip(const DateType& date)
+{
+    std::stringstream text;
+    text << date;
+    DateType back(7, 4, 1776);
+    text >> back;
+    check(back == date && !text.fail());
 }
 
 } // namespace
@@ -38,11 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (;;) {
         DateType date(7, 4, 1776);
         is >> date;
-        if (!isValid(date)) {
-            std::abort();
-        }
+        check(isValid(date));
+        roundTrip(date);
         mix = mix * 2654435761U + static_cast<std::uint32_t>(date.Day());
-        step(date, static_cast<std::int32_t>(mix));
+        step(console, date, static_cast<std::int32_t>(mix));
         if (is.eof()) {
             break;
         }
@@ -55,9 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // ReadDate returns a valid date unless the input ended first; fields may then be anything.
     DateType date;
     date.ReadDate();
-    if (!std::cin.fail() && !isValid(date)) {
-        std::abort();
-    }
-    step(date, static_cast<std::int32_t>(mix));
+    check(std::cin.fail() || isValid(date));
+    step(console, date, static_cast<std::int32_t>(mix));
     return 0;
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <pty.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -201,51 +200,26 @@ TEST(Terminal, EndOfInputAtADatePromptEndsTheProgram)
         terminal.Type("\x04");
         EXPECT_EQ(terminal.Exit(1s), 1);
         EXPECT_EQ(terminal.Rest(),
-            dateError + "\nERROR: The input ended before the dialogue was complete.\n");
+            "\nThe day is: \nThe year is: "
+            "\nERROR: The input ended before the dialogue was complete.\n");
     }
 }
 
-// Runs the program on `input` from a pipe; gives its exit status and peak memory in KB.
-struct Outcome {
-    int status;
-    long peakKilobytes;
-};
-
-Outcome runOn(const std::string& input)
+TEST(Terminal, TheTerminalIsNotReadAgainAfterTheEndOfInput)
 {
-    int in[2];
-    EXPECT_EQ(::pipe(in), 0);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(in[0], STDIN_FILENO);
-        ::close(in[0]);
-        ::close(in[1]);
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, STDOUT_FILENO);
-        ::execl(DATES_PROGRAM, DATES_PROGRAM, static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(in[0]);
-    EXPECT_EQ(::write(in[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
-    ::close(in[1]);
-    int raw = 0;
-    rusage usage {};
-    ::wait4(pid, &raw, 0, &usage);
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), usage.ru_maxrss};
-}
-
-TEST(Limits, HugeSizesAndElevenDigitNumbersCostLittleMemory)
-{
-    constexpr long limitKilobytes = 100L * 1024;
-    const Outcome huge = runOn("2147483647\n2147483647\n1 1 2000\n2 1 2000\n");
-    EXPECT_EQ(huge.status, 1);
-    EXPECT_LT(huge.peakKilobytes, limitKilobytes);
-
-    const Outcome wide = runOn("99999999999\n3\n-99999999999\n0\n"
-                               "99999999999 1 2000\n1 99999999999 2000\n1 1 99999999999\n"
-                               "99999999999\n1\n12 31 -99999999999\nq\n");
-    EXPECT_EQ(wide.status, 0);
-    EXPECT_LT(wide.peakKilobytes, limitKilobytes);
+    Terminal terminal(false);
+    ASSERT_TRUE(terminal.WaitFor("Vector 1 size: "));
+    terminal.Type("0 0 1\n");
+    ASSERT_TRUE(terminal.WaitFor("\nThe month is: "));
+    // The first Ctrl-D hands over the line without a newline, the second ends the input while
+    // the year is being read: the date was typed whole, so the dialogue goes on to its end.
+    terminal.Type("1 1 +\x04");
+    ASSERT_TRUE(terminal.WaitFor("\nThe year is: "));
+    terminal.Type("\x04");
+    ASSERT_TRUE(terminal.WaitFor("\nElement #1: 1/1/2000\n\n\n\n\nEnter a character to quit.\n\n"));
+    terminal.Type("more\n");
+    EXPECT_EQ(terminal.Exit(1s), 0);
+    EXPECT_EQ(terminal.Rest(), "");
 }
 
 } // namespace

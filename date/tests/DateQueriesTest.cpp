@@ -107,13 +107,14 @@ TEST(DateTypeReadDate, AsksAgainUntilTheDateIsValid)
         {"3 1 2000\n", firstAttempt + dayAndYear, {3, 1, 2000}, false},
         {"2 30 2000\n3 1 2000\n", firstAttempt + dayAndYear + retry + dayAndYear, {3, 1, 2000},
             false},
-        {"x 1 2000\n 2 29 2004", firstAttempt + retry + dayAndYear, {2, 29, 2004}, false},
-        {"12 99999999999 1\n12 31 1\n", firstAttempt + "\nThe day is: " + retry + dayAndYear,
-            {12, 31, 1}, false},
-        {"", firstAttempt, {}, true},
+        {"x 1 2000\n 2 29 2004", firstAttempt + dayAndYear + retry + dayAndYear, {2, 29, 2004},
+            false},
+        {"12 99999999999 1\n12 31 1\n", firstAttempt + dayAndYear + retry + dayAndYear, {12, 31, 1},
+            false},
+        {"", firstAttempt + dayAndYear, {}, true},
         {"1 1 0", firstAttempt + dayAndYear, {}, true},
-        {"4 31 2000\n", firstAttempt + dayAndYear + retry, {}, true},
-        {"x", firstAttempt, {}, true},
+        {"4 31 2000\n", firstAttempt + dayAndYear + retry + dayAndYear, {}, true},
+        {"x", firstAttempt + dayAndYear, {}, true},
     };
     for (const auto& c : cases) {
         ConsoleRedirect console(c.input);

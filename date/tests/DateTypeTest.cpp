@@ -1,6 +1,7 @@
 #include "date/DateType.h"
 
 #include "testsupport/ConsoleRedirect.h"
+#include "testsupport/GroupingLocale.h"
 #include "testsupport/RawDate.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -124,21 +127,36 @@ TEST(DateTypeOrdering, YearThenMonthThenDay)
     }
 }
 
-TEST(DateTypeOrdering, OperatorsAgreeWithThreeWayComparisonOnAnyFields)
+TEST(DateTypeOrdering, OperatorsOrderTheRawFieldsYearFirst)
 {
     std::mt19937 random(3);
     std::uniform_int_distribution<std::int32_t> any(INT32_MIN, INT32_MAX);
     std::uniform_int_distribution<std::int32_t> few(-2, 2);
-    const auto field = [&](int i) { return i % 2 == 0 ? any(random) : few(random); };
-    for (int i = 0; i < 2000; ++i) {
-        const DateType a = rawDate(field(i), field(i), field(i));
-        const DateType b = i % 3 == 0 ? a : rawDate(field(i), field(i), field(i));
-        const auto order = a <=> b;
-        EXPECT_EQ(a < b, order < 0);
-        EXPECT_EQ(a > b, order > 0);
-        EXPECT_EQ(a <= b, order <= 0);
-        EXPECT_EQ(a >= b, order >= 0);
-        EXPECT_EQ(a == b, order == 0);
+    const std::int32_t extremes[] = {INT32_MIN, INT32_MIN + 1, -1, 0, 1, INT32_MAX - 1, INT32_MAX};
+    std::uniform_int_distribution<std::size_t> extreme(0, std::size(extremes) - 1);
+    const auto field = [&](int i) {
+        switch (i % 3) {
+        case 0:
+            return any(random);
+        case 1:
+            return few(random);
+        default:
+            return extremes[extreme(random)];
+        }
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const std::int32_t a[] = {field(i), field(i), field(i)}; // year, month, day
+        const std::int32_t b[] = {field(i), field(i), field(i)};
+        const DateType x = rawDate(a[1], a[2], a[0]);
+        const DateType y = i % 4 == 0 ? x : rawDate(b[1], b[2], b[0]);
+        const auto fieldsX = std::tie(a[0], a[1], a[2]);
+        const auto fieldsY = i % 4 == 0 ? fieldsX : std::tie(b[0], b[1], b[2]);
+        EXPECT_EQ(x < y, fieldsX < fieldsY);
+        EXPECT_EQ(x > y, fieldsX > fieldsY);
+        EXPECT_EQ(x <= y, fieldsX <= fieldsY);
+        EXPECT_EQ(x >= y, fieldsX >= fieldsY);
+        EXPECT_EQ(x == y, fieldsX == fieldsY);
+        EXPECT_EQ(x != y, fieldsX != fieldsY);
     }
 }
 
@@ -157,6 +175,11 @@ TEST(DateTypeTextForm, FollowsTheStreamsNumberFormatting)
     os << std::hex << date << std::dec << std::showpos << date << std::noshowpos << std::setw(4)
        << date;
     EXPECT_EQ(os.str(), "c 1f fffff830\n+12 +31 -2000\n  12 31 -2000\n");
+
+    std::ostringstream grouped;
+    grouped.imbue(groupingLocale());
+    grouped << DateType(12, 31, -20000);
+    EXPECT_EQ(grouped.str(), "12 31 -20,000\n");
 }
 
 TEST(DateTypeExtraction, StringStreamIsReadWithoutPrompts)
@@ -192,27 +215,60 @@ TEST(DateTypeExtraction, InvalidDateFromStandardInputIsReportedAfterThePrompts)
     EXPECT_EQ(console.TakeOutput(), std::string(consolePrompts) + extractionMessage);
 }
 
-struct UnreadableCase {
-    const char* input;
-    const char* output; // prompts written before the failing field, then the message
-};
-
-TEST(DateTypeExtraction, UnreadableFieldGivesDefaultDateAndFailsTheStream)
+TEST(DateTypeExtraction, UnreadableFieldGivesDefaultDateAndFailsTheStreamAfterEveryPrompt)
 {
-    const UnreadableCase cases[] = {
-        {"x 1 2000", "\nRead in the information of a date: \nThe month is: "},
-        {"12 abc 2000", "\nRead in the information of a date: \nThe month is: \nThe day is: "},
-        {"12 31 99999999999", consolePrompts},
-        {"12 31", consolePrompts},
-        {"", "\nRead in the information of a date: \nThe month is: "},
-    };
-    for (const auto& c : cases) {
-        ConsoleRedirect console(c.input);
+    for (const char* input : {"x 1 2000", "12 abc 2000", "12 31 99999999999", "12 31", "12 31 +"}) {
+        ConsoleRedirect console(input);
         DateType date(3, 1, 2000);
         std::cin >> date;
-        EXPECT_TRUE(std::cin.fail()) << c.input;
-        EXPECT_EQ(date, DateType()) << c.input;
-        EXPECT_EQ(console.TakeOutput(), std::string(c.output) + extractionMessage) << c.input;
+        EXPECT_TRUE(std::cin.fail()) << input;
+        EXPECT_EQ(date, DateType()) << input;
+        EXPECT_EQ(console.TakeOutput(), std::string(consolePrompts) + extractionMessage) << input;
+    }
+}
+
+TEST(DateTypeExtraction, EndOfInputBeforeTheMonthIsNotADate)
+{
+    for (const char* input : {"", " \n\t "}) {
+        ConsoleRedirect console(input);
+        DateType date(3, 1, 2000);
+        std::cin >> date;
+        EXPECT_EQ(std::cin.rdstate(), std::ios::failbit | std::ios::eofbit);
+        EXPECT_EQ(date, DateType(3, 1, 2000)) << "the date keeps its value";
+        EXPECT_EQ(console.TakeOutput(), consolePrompts) << "every prompt, and no message";
+        EXPECT_TRUE(DateType::InputEndedEarly(std::cin));
+    }
+}
+
+TEST(DateTypeExtraction, ReadLoopReadsEveryDateAndStopsSilently)
+{
+    ConsoleRedirect console;
+    std::istringstream is("12 31 1999\n2 29 2024  \n");
+    std::vector<DateType> dates;
+    DateType date;
+    while (is >> date) {
+        dates.push_back(date);
+    }
+    EXPECT_EQ(dates, (std::vector<DateType> {{12, 31, 1999}, {2, 29, 2024}}));
+    EXPECT_EQ(date, DateType(2, 29, 2024));
+    EXPECT_EQ(console.TakeOutput(), "");
+}
+
+TEST(DateTypeExtraction, TellsADateCutOffByTheEndFromOneTypedWhole)
+{
+    struct Case {
+        const char* input;
+        bool endedEarly;
+    };
+    for (const Case& c : {Case {"", true}, Case {"1", true}, Case {"1 1 ", true},
+             Case {"1 99999999999", true}, Case {"1 1 99999999999", false}, Case {"1 1 +", false},
+             Case {"x 1 2000", false}, Case {"1 x", false}}) {
+        ConsoleRedirect console;
+        std::istringstream is(c.input);
+        DateType date;
+        is >> date;
+        ASSERT_TRUE(is.fail()) << c.input;
+        EXPECT_EQ(DateType::InputEndedEarly(is), c.endedEarly) << '"' << c.input << '"';
     }
 }
 

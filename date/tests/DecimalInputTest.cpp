@@ -1,5 +1,7 @@
 #include "date/DecimalInput.h"
 
+#include "testsupport/GroupingLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -8,14 +10,17 @@
 
 namespace {
 
-// Reads `text` twice, through readDecimal and through the standard extraction, and expects the
-// same values and stream states at every step until both streams fail.
-void expectSameAsStandard(const std::string& text, std::ios::fmtflags flags = std::ios::dec)
+using dates::internal::NumberRead;
+using dates::internal::readDecimal;
+
+// Reads `text` twice, through readDecimal and through the standard extraction, each stream set
+// up by `setUp`, and expects the same values and stream states at every step until both fail.
+template <typename SetUp> void expectSameAsStandard(const std::string& text, SetUp setUp)
 {
     std::istringstream ours(text);
     std::istringstream standard(text);
-    ours.flags(flags);
-    standard.flags(flags);
+    setUp(ours);
+    setUp(standard);
     for (int read = 0; read < 8; ++read) {
         std::int32_t ourValue = 12345;
         std::int32_t standardValue = 12345;
@@ -30,12 +35,17 @@ void expectSameAsStandard(const std::string& text, std::ios::fmtflags flags = st
     }
 }
 
+void expectSameAsStandard(const std::string& text)
+{
+    expectSameAsStandard(text, [](std::istream&) {});
+}
+
 TEST(DecimalInput, ReadsLikeTheStandardExtraction)
 {
     for (const char* text : {"", " ", "0", "7", "-7", "+7", "  \n\t 42 x", "-", "+", "- 1", "+-1",
              "--3", "x", "2147483647", "2147483648", "-2147483648", "-2147483649", "99999999999",
              "-99999999999", "00000000000000000000012", "-0", "12abc", "1 2 3", "0x1F", "1e5",
-             "99999999999999999999999999", "12 31 2000\n", "3\n\n4"}) {
+             "99999999999999999999999999", "12 31 2000\n", "3\n\n4", "\t+12 \v-0\f7\r"}) {
         expectSameAsStandard(text);
     }
 }
@@ -43,7 +53,7 @@ TEST(DecimalInput, ReadsLikeTheStandardExtraction)
 TEST(DecimalInput, MatchesTheStandardOnRandomText)
 {
     std::mt19937 random(7);
-    const std::string alphabet = "0123456789999 \n+-x";
+    const std::string alphabet = "0123456789999 \n\t+-x";
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
     std::uniform_int_distribution<int> length(0, 24);
     for (int i = 0; i < 20000; ++i) {
@@ -55,10 +65,30 @@ TEST(DecimalInput, MatchesTheStandardOnRandomText)
     }
 }
 
-TEST(DecimalInput, OtherFormatsAreLeftToTheStream)
+TEST(DecimalInput, OtherFormatsAndLocalesAreLeftToTheStream)
 {
-    expectSameAsStandard("1F 10", std::ios::hex);
-    expectSameAsStandard("0x1F 010", std::ios::fmtflags {});
+    for (const char* text : {"1F 10", "0x1F 010", "1,234 12,34 1,,2 ,5", "  2,147,483,647 1"}) {
+        expectSameAsStandard(
+            text, [](std::istream& is) { is.setf(std::ios::hex, std::ios::basefield); });
+        expectSameAsStandard(text, [](std::istream& is) { is.unsetf(std::ios::basefield); });
+        expectSameAsStandard(text, [](std::istream& is) { is.imbue(groupingLocale()); });
+        expectSameAsStandard(text, [](std::istream& is) { is.unsetf(std::ios::skipws); });
+    }
+}
+
+TEST(DecimalInput, TellsWhetherTheNumberBegan)
+{
+    struct Case {
+        const char* text;
+        NumberRead result;
+    };
+    for (const Case& c : {Case {"12", NumberRead::Read}, Case {" \n ", NumberRead::NotBegun},
+             Case {"", NumberRead::NotBegun}, Case {" +", NumberRead::Unreadable},
+             Case {"x", NumberRead::Unreadable}, Case {"99999999999", NumberRead::Unreadable}}) {
+        std::istringstream is(c.text);
+        std::int32_t value = 0;
+        EXPECT_EQ(readDecimal(is, value), c.result) << '"' << c.text << '"';
+    }
 }
 
 } // namespace

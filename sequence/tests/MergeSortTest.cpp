@@ -31,7 +31,7 @@ TEST(MergeSort, SortsEveryPermutationOfSmallVectorsWithRepeats)
         const Dates expected = dates;
         do {
             Dates v = dates;
-            EXPECT_TRUE(mergeSort(v));
+            mergeSort(v);
             ASSERT_EQ(v, expected);
         } while (std::next_permutation(dates.begin(), dates.end()));
     }
