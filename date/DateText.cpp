@@ -1,4 +1,4 @@
-#include "DateType.h"
+#include "date/DateType.h"
 
 #include "DecimalInput.h"
 

@@ -1,6 +1,4 @@
-#include "DateType.h"
-
-#include "Calendar.h"
+#include "date/DateType.h"
 
 #include <iostream>
 #include <tuple>
@@ -17,11 +15,6 @@ int sign(std::strong_ordering order)
 DateType::DateType(std::int32_t month, std::int32_t day, std::int32_t year)
 {
     SetDate(month, day, year);
-}
-
-bool DateType::IsValid(std::int32_t month, std::int32_t day, std::int32_t year)
-{
-    return year != 0 && day >= 1 && day <= calendar::daysInMonth(year, month);
 }
 
 bool DateType::SetDate(std::int32_t month, std::int32_t day, std::int32_t year)

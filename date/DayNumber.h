@@ -5,7 +5,7 @@
 // Conversion between a calendar date and a day number, on the proleptic Gregorian calendar with
 // a year 0 (a leap year, as the leap rule says). Adding n days to a date is then adding n to its
 // day number.
-namespace calendar {
+namespace dates::internal {
 
 struct CivilDate {
     std::int64_t year;
@@ -28,7 +28,8 @@ constexpr std::uint64_t eraOffset = 1 << 24;
 constexpr std::int64_t minYear = -static_cast<std::int64_t>(eraOffset * 400) + 1;
 
 // For years from minYear on and months from 1 to 12.
-constexpr std::uint64_t daysFromCivil(std::int64_t year, std::int32_t month, std::int32_t day)
+constexpr std::uint64_t daysFromCivil(
+    std::int64_t year, std::int32_t month, std::int32_t day) noexcept
 {
     const auto y = static_cast<std::uint64_t>(month <= 2 ? year - 1 : year) + eraOffset * 400;
     const std::uint64_t era = y / 400;
@@ -41,7 +42,7 @@ constexpr std::uint64_t daysFromCivil(std::int64_t year, std::int32_t month, std
 // The inverse. Within an era, day doe falls in year yoe; the year of 365 days is corrected by
 // the leap days before it: one lost every 1460 days, one regained every 36524, one lost again
 // at the era's last day (146096), which is a leap day of the era's last year.
-constexpr CivilDate civilFromDays(std::uint64_t days)
+constexpr CivilDate civilFromDays(std::uint64_t days) noexcept
 {
     const std::uint64_t era = days / 146097;
     const std::uint64_t doe = days % 146097;
@@ -55,4 +56,10 @@ constexpr CivilDate civilFromDays(std::uint64_t days)
     return {month <= 2 ? y + 1 : y, month, day};
 }
 
-} // namespace calendar
+// The day numbers of 1/1/1970 (the epoch of the public day numbers) and of the first and last
+// days with a 32-bit year.
+constexpr std::uint64_t unixEpoch = daysFromCivil(1970, 1, 1);
+constexpr std::uint64_t firstDay = daysFromCivil(-2147483648LL, 1, 1);
+constexpr std::uint64_t lastDay = daysFromCivil(2147483647LL, 12, 31);
+
+} // namespace dates::internal

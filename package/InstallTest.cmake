@@ -1,5 +1,7 @@
-# Installs the build in BUILD_DIR into a fresh prefix under WORK_DIR, then builds the README's
-# example (its first C++ block) as an outside project against that prefix and runs it.
+# Installs the project into a fresh prefix under WORK_DIR, then builds two programs of an
+# outside project against it and runs them: the README's example (its first C++ block) and
+# package/consumer/every_name.cpp, once through find_package and once through pkg-config.
+# KIND static installs the build in BUILD_DIR; KIND shared first builds the libraries shared.
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(prefix "${WORK_DIR}/prefix")
 
@@ -11,11 +13,27 @@ function(run)
   set(output "${output}" PARENT_SCOPE)
 endfunction()
 
+set(flags "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+          "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}" "-DCMAKE_SHARED_LINKER_FLAGS=${LINKER_FLAGS}")
+if(KIND STREQUAL "shared")
+  run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK_DIR}/build" -G "${GENERATOR}" ${flags}
+      -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DDATES_BUILD_TESTS=OFF
+      -DDATES_BUILD_FUZZ_REPLAYS=OFF "-DCMAKE_INSTALL_LIBDIR=${LIBDIR}")
+  run(${CMAKE_COMMAND} --build "${WORK_DIR}/build")
+  set(BUILD_DIR "${WORK_DIR}/build")
+endif()
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
-foreach(installed bin/dates include/date/DateType.h include/sequence/merge.h
-                  share/man/man1/dates.1 lib/cmake/dates/datesConfig.cmake)
+foreach(installed bin/dates include/date/DateType.h include/date/CalendarDetail.h
+                  include/date/date_export.h include/sequence/merge.h share/man/man1/dates.1
+                  share/doc/dates/LICENSE ${LIBDIR}/cmake/dates/datesConfig.cmake
+                  ${LIBDIR}/pkgconfig/dates.pc)
   if(NOT EXISTS "${prefix}/${installed}")
     message(FATAL_ERROR "not installed: ${installed}")
+  endif()
+endforeach()
+foreach(private DayNumber.h DecimalInput.h)
+  if(EXISTS "${prefix}/include/date/${private}")
+    message(FATAL_ERROR "a private header was installed: ${private}")
   endif()
 endforeach()
 
@@ -24,16 +42,54 @@ string(REGEX MATCH "```cpp\n([^`]*)```" block "${readme}")
 if(NOT block)
   message(FATAL_ERROR "README.md has no C++ example")
 endif()
-file(MAKE_DIRECTORY "${WORK_DIR}/consumer")
-file(WRITE "${WORK_DIR}/consumer/main.cpp" "${CMAKE_MATCH_1}")
-file(COPY "${SOURCE_DIR}/package/consumer/CMakeLists.txt" DESTINATION "${WORK_DIR}/consumer")
+set(consumer "${WORK_DIR}/consumer")
+file(MAKE_DIRECTORY "${consumer}")
+file(WRITE "${consumer}/example.cpp" "${CMAKE_MATCH_1}")
+file(COPY "${SOURCE_DIR}/package/consumer/CMakeLists.txt" "${SOURCE_DIR}/package/consumer/every_name.cpp"
+     DESTINATION "${consumer}")
+file(READ "${SOURCE_DIR}/package/consumer/example.expected" expected)
 
-run(${CMAKE_COMMAND} -S "${WORK_DIR}/consumer" -B "${WORK_DIR}/build" -G Ninja
-    "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_CXX_COMPILER=${CXX}"
-    "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}")
-run(${CMAKE_COMMAND} --build "${WORK_DIR}/build")
-run("${WORK_DIR}/build/consumer")
-set(expected "1/1/2000\n2/29/2024\n12/31/2024\n")
-if(NOT output STREQUAL expected)
-  message(FATAL_ERROR "the example printed:\n${output}\nexpected:\n${expected}")
+function(check_programs dir how)
+  run(${CMAKE_COMMAND} -E env "LD_LIBRARY_PATH=${prefix}/${LIBDIR}" "${dir}/example")
+  if(NOT output STREQUAL expected)
+    message(FATAL_ERROR "the example (${how}) printed:\n${output}\nexpected:\n${expected}")
+  endif()
+  run(${CMAKE_COMMAND} -E env "LD_LIBRARY_PATH=${prefix}/${LIBDIR}" "${dir}/every_name")
+endfunction()
+
+run(${CMAKE_COMMAND} -S "${consumer}" -B "${WORK_DIR}/consumer-build" -G "${GENERATOR}"
+    "-DCMAKE_PREFIX_PATH=${prefix}" ${flags})
+run(${CMAKE_COMMAND} --build "${WORK_DIR}/consumer-build")
+check_programs("${WORK_DIR}/consumer-build" find_package)
+
+find_program(PKG_CONFIG pkg-config REQUIRED)
+set(ENV{PKG_CONFIG_PATH} "${prefix}/${LIBDIR}/pkgconfig")
+run(${PKG_CONFIG} --cflags --libs dates)
+string(STRIP "${output}" pkgFlags)
+separate_arguments(pkgFlags UNIX_COMMAND "${pkgFlags}")
+separate_arguments(cxxFlags UNIX_COMMAND "${CXX_FLAGS} ${LINKER_FLAGS}")
+foreach(program example every_name)
+  run(${CXX} -std=c++20 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror ${cxxFlags}
+      "${consumer}/${program}.cpp" ${pkgFlags} -o "${consumer}/${program}")
+endforeach()
+check_programs("${consumer}" pkg-config)
+
+if(KIND STREQUAL "shared")
+  # A versioned soname, and only the public interface exported.
+  file(GLOB library "${prefix}/${LIBDIR}/libdates_date.so.*.*.*")
+  run(readelf -d ${library})
+  if(NOT output MATCHES "SONAME[^\n]*libdates_date\\.so\\.1\\]")
+    message(FATAL_ERROR "no versioned soname:\n${output}")
+  endif()
+  foreach(name date sequence)
+    run(nm -D --defined-only -C "${prefix}/${LIBDIR}/libdates_${name}.so")
+    string(REGEX REPLACE "[0-9a-f]+ [A-Za-z] " "" symbols "${output}")
+    string(REGEX REPLACE "\n$" "" symbols "${symbols}")
+    string(REPLACE "\n" ";" symbols "${symbols}")
+    foreach(symbol IN LISTS symbols)
+      if(NOT symbol MATCHES "^(DateType::|daysBetween\\(|operator(<<|>>)\\(std::[io]stream&, DateType|std::hash<DateType>::|mergeVectors\\(|mergeSort\\()")
+        message(FATAL_ERROR "libdates_${name}.so exports more than its interface: ${symbol}")
+      endif()
+    endforeach()
+  endforeach()
 endif()

@@ -1,4 +1,4 @@
-#include "merge.h"
+#include "sequence/merge.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -8,15 +8,15 @@
 
 namespace {
 
-using Dates = std::span<const DateType>;
+using DateSpan = std::span<const DateType>;
 
-bool isAscending(Dates dates)
+bool isAscending(DateSpan dates)
 {
     return std::adjacent_find(dates.begin(), dates.end(), std::greater<>()) == dates.end();
 }
 
 // Writes the ascending runs `a` and `b` merged to `out`, taking from `b` on ties.
-void mergeRuns(Dates a, Dates b, DateType* out)
+void mergeRuns(DateSpan a, DateSpan b, DateType* out)
 {
     // Runs that do not interleave, as in sorted or reversed input, are copied whole: the
     // element by element merge would give the same order.

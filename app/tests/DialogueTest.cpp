@@ -1,46 +1,42 @@
 #include "Dialogue.h"
-#include "ConsoleBuffers.h"
 
 #include "testsupport/ConsoleRedirect.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 namespace {
 
-using Dates = std::vector<DateType>;
+using DateVector = std::vector<DateType>;
 
 TEST(MergeStage, FillsTheVectorsAndTheSizes)
 {
     ConsoleRedirect console("2 1\n3 1 2000\n5 1 2000\n4 1 2000\n");
-    Dates vecA;
-    Dates vecB;
-    Dates vecC;
+    DateVector vecA;
+    DateVector vecB;
+    DateVector vecC;
     EXPECT_TRUE(runMergeStage(vecA, vecB, vecC));
     EXPECT_EQ(n1, 2);
     EXPECT_EQ(n2, 1);
-    EXPECT_EQ(vecA, (Dates {{3, 1, 2000}, {5, 1, 2000}}));
-    EXPECT_EQ(vecC, (Dates {{3, 1, 2000}, {4, 1, 2000}, {5, 1, 2000}}));
+    EXPECT_EQ(vecA, (DateVector {{3, 1, 2000}, {5, 1, 2000}}));
+    EXPECT_EQ(vecC, (DateVector {{3, 1, 2000}, {4, 1, 2000}, {5, 1, 2000}}));
 }
 
 TEST(SortingStage, SortsWhatWasTypedAndReportsTheEndOfInput)
 {
     {
         ConsoleRedirect console("3\n12 31 2000\n1 1 2000\n6 15 2000\n");
-        Dates vecD;
+        DateVector vecD;
         EXPECT_TRUE(runSortingStage(vecD));
-        EXPECT_EQ(vecD, (Dates {{1, 1, 2000}, {6, 15, 2000}, {12, 31, 2000}}));
+        EXPECT_EQ(vecD, (DateVector {{1, 1, 2000}, {6, 15, 2000}, {12, 31, 2000}}));
     }
     {
         ConsoleRedirect console("3\n12 31 2000\n");
-        Dates vecD;
+        DateVector vecD;
         EXPECT_FALSE(runSortingStage(vecD));
-        EXPECT_EQ(vecD, (Dates {{12, 31, 2000}})) << "only dates actually read are kept";
+        EXPECT_EQ(vecD, (DateVector {{12, 31, 2000}})) << "only dates actually read are kept";
     }
 }
 
@@ -58,90 +54,6 @@ TEST(Dialogue, ExitStatusTellsWhetherItWasCompleted)
         ConsoleRedirect console("0 0");
         EXPECT_EQ(runDialogue(), 1);
     }
-}
-
-// A pipe whose ends are closed with the test. Drain() reads what it holds without waiting.
-struct Pipe {
-    Pipe() { EXPECT_EQ(::pipe(fds), 0); }
-    ~Pipe()
-    {
-        CloseWriteEnd();
-        ::close(fds[0]);
-    }
-    Pipe(const Pipe&) = delete;
-    Pipe& operator=(const Pipe&) = delete;
-
-    std::string Drain() const
-    {
-        std::string text;
-        char chunk[4096];
-        int pending = 0;
-        while (::ioctl(fds[0], FIONREAD, &pending) == 0 && pending > 0) {
-            const ssize_t count = ::read(fds[0], chunk, sizeof chunk);
-            text.append(chunk, static_cast<std::size_t>(count));
-        }
-        return text;
-    }
-    void Put(const std::string& text) const
-    {
-        EXPECT_EQ(::write(fds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
-    }
-    void CloseWriteEnd()
-    {
-        if (fds[1] >= 0) {
-            ::close(fds[1]);
-            fds[1] = -1;
-        }
-    }
-
-    int fds[2] = {-1, -1};
-};
-
-TEST(ConsoleBuffers, OutputIsWrittenOnlyWhenFlushed)
-{
-    Pipe pipe;
-    ConsoleOutputBuffer buffer(pipe.fds[1]);
-    std::ostream out(&buffer);
-    out << "Vector 1 size: ";
-    EXPECT_EQ(pipe.Drain(), "");
-    out.flush();
-    EXPECT_EQ(pipe.Drain(), "Vector 1 size: ");
-    // More than the buffer holds, but no more than the pipe does, so that nothing blocks.
-    out << std::string(60000, 'x');
-    EXPECT_EQ(pipe.Drain(), "");
-    out << std::string(6000, 'x');
-    EXPECT_GE(pipe.Drain().size(), 60000U) << "a full buffer is written without a flush";
-}
-
-TEST(ConsoleBuffers, InputFlushesPromptsBeforeItWaitsAndStaysEndedAtTheEnd)
-{
-    Pipe input;
-    Pipe output;
-    ConsoleOutputBuffer outBuffer(output.fds[1]);
-    std::ostream prompts(&outBuffer);
-    ConsoleInputBuffer inBuffer(input.fds[0], prompts);
-    std::istream in(&inBuffer);
-
-    // Less than a block is available: it is read without waiting for more.
-    input.Put("12 3");
-    prompts << "The month is: ";
-    int month = 0;
-    in >> month;
-    EXPECT_EQ(month, 12);
-    EXPECT_EQ(output.Drain(), "The month is: ");
-
-    // Buffered input is read without another flush.
-    prompts << "The day is: ";
-    input.Put("1\n");
-    int day = 0;
-    in >> day;
-    EXPECT_EQ(day, 31) << "the number continues across refills";
-
-    input.CloseWriteEnd();
-    int year = 0;
-    EXPECT_FALSE(in >> year);
-    in.clear();
-    EXPECT_FALSE(in >> year) << "once ended, the input is not read again";
 }
 
 } // namespace

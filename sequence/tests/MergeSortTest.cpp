@@ -10,9 +10,9 @@
 
 namespace {
 
-using Dates = std::vector<DateType>;
+using DateVector = std::vector<DateType>;
 
-Dates sortedCopy(Dates dates)
+DateVector sortedCopy(DateVector dates)
 {
     std::stable_sort(dates.begin(), dates.end());
     return dates;
@@ -22,15 +22,15 @@ TEST(MergeSort, SortsEveryPermutationOfSmallVectorsWithRepeats)
 {
     // Up to seven dates, some equal, in every order: covers the two-element swap and both
     // splits of odd and even sizes.
-    const Dates pool {{3, 1, 2000}, {1, 1, 2001}, {3, 1, 2000}, {12, 31, 2000}, {1, 1, -5},
+    const DateVector pool {{3, 1, 2000}, {1, 1, 2001}, {3, 1, 2000}, {12, 31, 2000}, {1, 1, -5},
         {2, 29, 2000}, {1, 1, -5}};
     ConsoleRedirect console;
     for (std::size_t n = 0; n <= pool.size(); ++n) {
-        Dates dates(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(n));
+        DateVector dates(pool.begin(), pool.begin() + static_cast<std::ptrdiff_t>(n));
         std::sort(dates.begin(), dates.end());
-        const Dates expected = dates;
+        const DateVector expected = dates;
         do {
-            Dates v = dates;
+            DateVector v = dates;
             mergeSort(v);
             ASSERT_EQ(v, expected);
         } while (std::next_permutation(dates.begin(), dates.end()));
@@ -45,15 +45,15 @@ TEST(MergeSort, MatchesStableSortOnRandomVectors)
         std::uniform_int_distribution<int> year(-3, 3);
         std::uniform_int_distribution<int> month(1, 12);
         std::uniform_int_distribution<int> day(1, 28);
-        Dates dates;
+        DateVector dates;
         for (std::size_t i = 0; i < n; ++i) {
             dates.emplace_back(month(random), day(random), year(random) * 1000 + 1);
         }
-        Dates sorted = dates;
+        DateVector sorted = dates;
         mergeSort(sorted);
         EXPECT_EQ(sorted, sortedCopy(dates)) << n;
 
-        Dates again = sorted;
+        DateVector again = sorted;
         mergeSort(again);
         EXPECT_EQ(again, sorted) << "an ascending vector is unchanged";
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Dates = std::vector<DateType>;
+using DateVector = std::vector<DateType>;
 
 const DateType jan1(1, 1, 2000);
 const DateType feb1(2, 1, 2000);
@@ -17,9 +17,9 @@ const DateType dec31(12, 31, 1999);
 const DateType marker(7, 7, 7777);
 
 struct MergeCase {
-    Dates first;
-    Dates second;
-    Dates merged;
+    DateVector first;
+    DateVector second;
+    DateVector merged;
 };
 
 TEST(MergeVectors, MergesAscendingInputsInOrder)
@@ -35,7 +35,7 @@ TEST(MergeVectors, MergesAscendingInputsInOrder)
     };
     for (const auto& c : cases) {
         ConsoleRedirect console;
-        Dates out(c.merged.size(), marker);
+        DateVector out(c.merged.size(), marker);
         EXPECT_TRUE(mergeVectors(c.first, c.second, out));
         EXPECT_EQ(out, c.merged);
         EXPECT_EQ(console.TakeOutput(), "");
@@ -44,14 +44,14 @@ TEST(MergeVectors, MergesAscendingInputsInOrder)
 
 TEST(MergeVectors, LongerOutputKeepsItsTail)
 {
-    Dates out(5, marker);
+    DateVector out(5, marker);
     EXPECT_TRUE(mergeVectors({feb1}, {jan1}, out));
-    EXPECT_EQ(out, (Dates {jan1, feb1, marker, marker, marker}));
+    EXPECT_EQ(out, (DateVector {jan1, feb1, marker, marker, marker}));
 }
 
 struct RefusalCase {
-    Dates first;
-    Dates second;
+    DateVector first;
+    DateVector second;
     std::size_t outSize;
     const char* message;
 };
@@ -69,22 +69,22 @@ TEST(MergeVectors, RefusesWithAMessageAndLeavesOutputUntouched)
     };
     for (const auto& c : cases) {
         ConsoleRedirect console;
-        Dates out(c.outSize, marker);
+        DateVector out(c.outSize, marker);
         EXPECT_FALSE(mergeVectors(c.first, c.second, out));
-        EXPECT_EQ(out, Dates(c.outSize, marker));
+        EXPECT_EQ(out, DateVector(c.outSize, marker));
         EXPECT_EQ(console.TakeOutput(), c.message);
     }
 }
 
 TEST(MergeVectors, OutputMayBeAnInputOnlyWhenTheOtherIsEmpty)
 {
-    Dates dates {jan1, feb1};
+    DateVector dates {jan1, feb1};
     EXPECT_TRUE(mergeVectors(dates, {}, dates));
-    EXPECT_EQ(dates, (Dates {jan1, feb1}));
+    EXPECT_EQ(dates, (DateVector {jan1, feb1}));
 
     ConsoleRedirect console;
     EXPECT_FALSE(mergeVectors(dates, dates, dates));
-    EXPECT_EQ(dates, (Dates {jan1, feb1}));
+    EXPECT_EQ(dates, (DateVector {jan1, feb1}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "date/DateType.h"
+#include "sequence/sequence_export.h"
 
 #include <vector>
 
@@ -9,8 +10,8 @@
 // sequence and any later elements are left as they are. Equal dates are taken from `second`
 // first. Returns false, with a message on std::cout and `out` untouched, when an input is not
 // ascending or `out` is too short.
-bool mergeVectors(const std::vector<DateType>& first, const std::vector<DateType>& second,
-    std::vector<DateType>& out);
+DATES_SEQUENCE_EXPORT bool mergeVectors(const std::vector<DateType>& first,
+    const std::vector<DateType>& second, std::vector<DateType>& out);
 
 // Sorts `v` into ascending order by top-down merge sort. Always returns true.
-bool mergeSort(std::vector<DateType>& v);
+DATES_SEQUENCE_EXPORT bool mergeSort(std::vector<DateType>& v);

@@ -1,0 +1,4 @@
+int parentDate()
+{
+    return 1;
+}

@@ -1,0 +1,4 @@
+int parentSequence()
+{
+    return 2;
+}
