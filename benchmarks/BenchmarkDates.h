@@ -2,6 +2,9 @@
 
 #include "date/DateType.h"
 
+#include <benchmark/benchmark.h>
+
+#include <chrono>
 #include <cstddef>
 #include <random>
 #include <vector>
@@ -28,4 +31,30 @@ inline std::vector<DateType> randomDates(std::size_t n, int distinct = 0)
         dates.push_back(pool[pick(random)]);
     }
     return dates;
+}
+
+// Runs `ours` and then `theirs` in every iteration, each on a fresh copy of `input` made
+// outside the timing, so that both see the same machine state side by side. The benchmark's
+// time is ours (register it with UseManualTime); the counter "ratio" is ours over theirs.
+template <typename Input, typename Ours, typename Theirs>
+void sideBySide(benchmark::State& state, const Input& input, Ours ours, Theirs theirs)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto timed = [&input](auto run) {
+        Input copy = input;
+        const auto start = Clock::now();
+        run(copy);
+        const auto stop = Clock::now();
+        benchmark::DoNotOptimize(copy);
+        return std::chrono::duration<double>(stop - start).count();
+    };
+    double oursTotal = 0;
+    double theirsTotal = 0;
+    for (auto _ : state) {
+        const double oursTime = timed(ours);
+        theirsTotal += timed(theirs);
+        oursTotal += oursTime;
+        state.SetIterationTime(oursTime);
+    }
+    state.counters["ratio"] = oursTotal / theirsTotal;
 }

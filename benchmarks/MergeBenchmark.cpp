@@ -14,38 +14,36 @@ struct Halves {
     std::vector<DateType> out;
 };
 
-Halves halves()
+Halves halves(std::size_t half)
 {
-    constexpr std::size_t half = 5'000'000;
     auto dates = randomDates(2 * half);
-    Halves h {{dates.begin(), dates.begin() + half}, {dates.begin() + half, dates.end()}, {}};
+    const auto middle = dates.begin() + static_cast<std::ptrdiff_t>(half);
+    Halves h {{dates.begin(), middle}, {middle, dates.end()}, {}};
     std::sort(h.first.begin(), h.first.end());
     std::sort(h.second.begin(), h.second.end());
     h.out.resize(2 * half);
     return h;
 }
 
-void BM_mergeVectors(benchmark::State& state)
+// mergeVectors, its ascending checks included, against std::merge of the same halves.
+void BM_mergeVectorsVsStdMerge(benchmark::State& state)
 {
-    auto h = halves();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(mergeVectors(h.first, h.second, h.out));
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(h.out.size()));
+    sideBySide(
+        state, halves(static_cast<std::size_t>(state.range(0))),
+        [](Halves& h) { benchmark::DoNotOptimize(mergeVectors(h.first, h.second, h.out)); },
+        [](Halves& h) {
+            std::merge(
+                h.second.begin(), h.second.end(), h.first.begin(), h.first.end(), h.out.begin());
+        });
 }
 
-void BM_stdMerge(benchmark::State& state)
-{
-    auto h = halves();
-    for (auto _ : state) {
-        std::merge(h.first.begin(), h.first.end(), h.second.begin(), h.second.end(), h.out.begin());
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(h.out.size()));
-}
-
-BENCHMARK(BM_mergeVectors)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_stdMerge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_mergeVectorsVsStdMerge)
+    ->ArgName("half")
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Arg(5'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 } // namespace

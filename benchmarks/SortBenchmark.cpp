@@ -32,33 +32,22 @@ std::vector<DateType> input(benchmark::State& state)
     }
 }
 
-template <typename Sort> void runSort(benchmark::State& state, Sort sort)
+void mergeSortDates(std::vector<DateType>& v)
 {
-    const auto original = input(state);
-    std::vector<DateType> dates;
-    for (auto _ : state) {
-        state.PauseTiming();
-        dates = original;
-        state.ResumeTiming();
-        sort(dates);
-        benchmark::DoNotOptimize(dates.data());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    mergeSort(v);
 }
 
-void BM_mergeSort(benchmark::State& state)
+// mergeSort against std::stable_sort and std::sort with DateType's operator<.
+void BM_mergeSortVsStableSort(benchmark::State& state)
 {
-    runSort(state, [](std::vector<DateType>& v) { mergeSort(v); });
+    sideBySide(state, input(state), mergeSortDates,
+        [](std::vector<DateType>& v) { std::stable_sort(v.begin(), v.end()); });
 }
 
-void BM_stableSort(benchmark::State& state)
+void BM_mergeSortVsSort(benchmark::State& state)
 {
-    runSort(state, [](std::vector<DateType>& v) { std::stable_sort(v.begin(), v.end()); });
-}
-
-void BM_sort(benchmark::State& state)
-{
-    runSort(state, [](std::vector<DateType>& v) { std::sort(v.begin(), v.end()); });
+    sideBySide(state, input(state), mergeSortDates,
+        [](std::vector<DateType>& v) { std::sort(v.begin(), v.end()); });
 }
 
 void sizes(benchmark::internal::Benchmark* b)
@@ -69,11 +58,10 @@ void sizes(benchmark::internal::Benchmark* b)
     for (const int kind : {Sorted, Reversed, FewDistinct}) {
         b->Args({1'000'000, kind});
     }
-    b->ArgNames({"n", "input"})->Unit(benchmark::kMillisecond);
+    b->ArgNames({"n", "input"})->Unit(benchmark::kMillisecond)->UseManualTime();
 }
 
-BENCHMARK(BM_mergeSort)->Apply(sizes);
-BENCHMARK(BM_stableSort)->Apply(sizes);
-BENCHMARK(BM_sort)->Apply(sizes);
+BENCHMARK(BM_mergeSortVsStableSort)->Apply(sizes);
+BENCHMARK(BM_mergeSortVsSort)->Apply(sizes);
 
 } // namespace

@@ -1,87 +1,300 @@
 #include "sequence/merge.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
-#include <functional>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
-#include <span>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
-using DateSpan = std::span<const DateType>;
+// A date's place in the order (year, then month, then day) as one unsigned number, so that two
+// dates compare with one comparison and no branch; the fields one by one are a chain of branches
+// that mispredict whenever neighbours share a year or a month. A field's sign bit is flipped,
+// which maps the signed order onto the unsigned one.
+constexpr std::uint32_t signBit = 0x8000'0000U;
 
-bool isAscending(DateSpan dates)
+std::uint64_t unsign(std::int32_t field)
 {
-    return std::adjacent_find(dates.begin(), dates.end(), std::greater<>()) == dates.end();
+    return static_cast<std::uint32_t>(field) ^ signBit;
 }
 
-// Writes the ascending runs `a` and `b` merged to `out`, taking from `b` on ties.
-void mergeRuns(DateSpan a, DateSpan b, DateType* out)
+// The date of these fields, stored as they are (valid or not), the year's bits first.
+DateType fromFields(std::uint32_t year, std::uint32_t month, std::uint32_t day)
+{
+    // DateType is its three fields, year first, and nothing else.
+    static_assert(
+        sizeof(DateType) == 3 * sizeof(std::uint32_t) && std::is_trivially_copyable_v<DateType>);
+    const std::uint32_t fields[3] = {year, month, day};
+    return std::bit_cast<DateType>(fields);
+}
+
+// Any fields: 96 bits.
+struct WideKey {
+    __extension__ using Type = unsigned __int128;
+    static Type Of(const DateType& date)
+    {
+        return Type {unsign(date.Year())} << 64 | unsign(date.Month()) << 32 | unsign(date.Day());
+    }
+    static DateType Date(Type key)
+    {
+        const auto low = static_cast<std::uint64_t>(key);
+        return fromFields(static_cast<std::uint32_t>(key >> 64) ^ signBit,
+            static_cast<std::uint32_t>(low >> 32) ^ signBit,
+            static_cast<std::uint32_t>(low) ^ signBit);
+    }
+};
+
+// Months and days from 0 to 65535, as in every valid date: 64 bits.
+struct NarrowKey {
+    using Type = std::uint64_t;
+    static Type Of(const DateType& date)
+    {
+        // In 32 bits the middle part wraps for wider fields, whose keys are never compared.
+        const std::uint32_t monthDay = static_cast<std::uint32_t>(date.Month()) << 16
+            | static_cast<std::uint32_t>(date.Day());
+        return unsign(date.Year()) << 32 | monthDay;
+    }
+    static DateType Date(Type key)
+    {
+        return fromFields(static_cast<std::uint32_t>(key >> 32) ^ signBit,
+            static_cast<std::uint32_t>(key >> 16 & 0xffffU),
+            static_cast<std::uint32_t>(key & 0xffffU));
+    }
+};
+
+// `ifTrue` when `condition` holds, else `ifFalse`, computed with a mask: a conditional
+// expression is often compiled into a branch, which the merge loops must not have.
+template <typename T> T choose(bool condition, T ifTrue, T ifFalse)
+{
+    const T mask = 0 - static_cast<T>(condition);
+    return ifFalse ^ ((ifTrue ^ ifFalse) & mask);
+}
+
+template <typename T> T* choose(bool condition, T* ifTrue, T* ifFalse)
+{
+    const auto address = [](T* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
+    return reinterpret_cast<T*>(choose(condition, address(ifTrue), address(ifFalse)));
+}
+
+// Where the merges read and write: dates, ordered by the key `Key`, and written back from the
+// keys compared...
+template <typename Key, typename Date = DateType> struct DateStore {
+    using KeyType = typename Key::Type;
+    Date* dates;
+
+    Date* At(std::size_t i) const { return dates + i; }
+    static KeyType KeyOf(const DateType* date) { return Key::Of(*date); }
+    KeyType KeyAt(std::size_t i) const { return KeyOf(At(i)); }
+    void Put(std::size_t i, KeyType key) const { dates[i] = Key::Date(key); }
+    DateStore From(std::size_t offset) const { return {dates + offset}; }
+};
+
+// ... or narrow keys alone, 8 bytes each, in memory of any type: read and written as bytes, so
+// that the sort can use the vector being sorted as room for keys.
+struct KeyStore {
+    using KeyType = NarrowKey::Type;
+    unsigned char* bytes;
+
+    unsigned char* At(std::size_t i) const { return bytes + i * sizeof(KeyType); }
+    static KeyType KeyOf(const unsigned char* at)
+    {
+        KeyType key = 0;
+        std::memcpy(&key, at, sizeof key);
+        return key;
+    }
+    KeyType KeyAt(std::size_t i) const { return KeyOf(At(i)); }
+    void Put(std::size_t i, KeyType key) const { std::memcpy(At(i), &key, sizeof key); }
+    KeyStore From(std::size_t offset) const { return {At(offset)}; }
+};
+
+// Copies in[0, n) to out[at, at + n).
+template <typename In, typename Out> void copyRun(In in, std::size_t n, Out out, std::size_t at)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        out.Put(at + i, in.KeyAt(i));
+    }
+}
+
+// Writes the ascending runs a[0, sizeA) and b[0, sizeB) merged to out[0, sizeA + sizeB), which
+// holds neither; on ties the element of b goes first. Which run goes next is as hard to predict
+// as a coin toss for random data, so the choice is made with arithmetic rather than a branch;
+// and as each choice waits for the one before, two chains run at once: the smaller head goes to
+// the front and the larger tail to the back. With k steps of each, neither reads past its run
+// while k is at most the shorter run's length, and they meet only when 2k is the whole. Each
+// step reads one new element, from the run it took from; the other's key is still at hand.
+template <typename In, typename Out>
+void mergeRuns(In a, std::size_t sizeA, In b, std::size_t sizeB, Out out)
 {
     // Runs that do not interleave, as in sorted or reversed input, are copied whole: the
-    // element by element merge would give the same order.
-    if (a.empty() || b.empty() || a.back() < b.front()) {
-        std::copy(b.begin(), b.end(), std::copy(a.begin(), a.end(), out));
+    // element by element merge would give the same order. Short runs are merged regardless,
+    // as the test itself would cost a mispredicted branch as often as not.
+    constexpr std::size_t shortRuns = 64;
+    if (sizeA == 0 || sizeB == 0
+        || (sizeA + sizeB >= shortRuns && !(b.KeyAt(0) < a.KeyAt(sizeA - 1)))) {
+        copyRun(a, sizeA, out, 0);
+        copyRun(b, sizeB, out, sizeA);
         return;
     }
-    if (!(a.front() < b.back())) {
-        std::copy(a.begin(), a.end(), std::copy(b.begin(), b.end(), out));
+    if (sizeA + sizeB >= shortRuns && !(a.KeyAt(0) < b.KeyAt(sizeB - 1))) {
+        copyRun(b, sizeB, out, 0);
+        copyRun(a, sizeA, out, sizeB);
         return;
     }
-    const DateType* nextA = a.data();
-    const DateType* nextB = b.data();
-    const DateType* const endA = nextA + a.size();
-    const DateType* const endB = nextB + b.size();
-    // Which input goes next is as hard to predict as a coin toss for random data, so the
-    // choice is made with arithmetic rather than a branch.
-    while (nextA != endA && nextB != endB) {
-        const bool takeA = *nextA < *nextB;
-        *out++ = *(takeA ? nextA : nextB);
-        nextA += static_cast<int>(takeA);
-        nextB += static_cast<int>(!takeA);
+    std::size_t headA = 0;
+    std::size_t headB = 0;
+    std::size_t tailA = sizeA - 1;
+    std::size_t tailB = sizeB - 1;
+    std::size_t front = 0;
+    std::size_t back = sizeA + sizeB - 1;
+    auto keyHeadA = a.KeyAt(headA);
+    auto keyHeadB = b.KeyAt(headB);
+    auto keyTailA = a.KeyAt(tailA);
+    auto keyTailB = b.KeyAt(tailB);
+    for (std::size_t k = std::min(sizeA, sizeB);;) {
+        const bool headFromA = keyHeadA < keyHeadB;
+        out.Put(front++, choose(headFromA, keyHeadA, keyHeadB));
+        headA += static_cast<std::size_t>(headFromA);
+        headB += static_cast<std::size_t>(!headFromA);
+
+        const bool tailFromA = !(keyTailA < keyTailB);
+        out.Put(back--, choose(tailFromA, keyTailA, keyTailB));
+        tailA -= static_cast<std::size_t>(tailFromA);
+        tailB -= static_cast<std::size_t>(!tailFromA);
+
+        if (--k == 0) {
+            break;
+        }
+        keyHeadA = a.KeyAt(headA);
+        keyHeadB = b.KeyAt(headB);
+        keyTailA = a.KeyAt(tailA);
+        keyTailB = b.KeyAt(tailB);
     }
-    std::copy(nextB, endB, std::copy(nextA, endA, out));
+    // What is left between the two chains: the rest of the longer run, and perhaps a few of the
+    // other. (An index one before a run's start wraps around; its end, one more, is 0 again.)
+    const std::size_t endA = tailA + 1;
+    const std::size_t endB = tailB + 1;
+    while (headA != endA && headB != endB) {
+        const auto keyA = a.KeyAt(headA);
+        const auto keyB = b.KeyAt(headB);
+        const bool fromA = keyA < keyB;
+        out.Put(front++, choose(fromA, keyA, keyB));
+        headA += static_cast<std::size_t>(fromA);
+        headB += static_cast<std::size_t>(!fromA);
+    }
+    copyRun(a.From(headA), endA - headA, out, front);
+    copyRun(b.From(headB), endB - headB, out, front + (endA - headA));
 }
 
-// Sorts `to` in place with the help of `from`, which holds the same dates to begin with and any
-// order of them at the end. Each half is sorted within `from`, with `to` as its helper, and the
-// two halves are merged back into `to`. The roles swap at every level, so that no date is ever
-// copied but by a merge.
-void sortInto(std::span<DateType> from, std::span<DateType> to)
+// Sorts to[0, n) in place with the help of from[0, n), which holds the same elements to begin
+// with and any order of them at the end. Each half (the left one of h = n / 2) is sorted within
+// `from`, with `to` as its helper, and the two are merged back into `to`; the roles swap at
+// every level, so that nothing is copied but by a merge. Leaves of two and three are ordered in
+// registers, as their merges would order them.
+template <typename Store> void sortInto(Store from, Store to, std::size_t n)
 {
-    const std::size_t n = to.size();
     if (n < 2) {
         return;
     }
     if (n == 2) {
-        if (to[0] > to[1]) {
-            std::swap(to[0], to[1]);
-        }
+        const auto first = to.KeyAt(0);
+        const auto second = to.KeyAt(1);
+        const bool swap = second < first;
+        to.Put(0, choose(swap, second, first));
+        to.Put(1, choose(swap, first, second));
         return;
     }
     if (n == 3) {
-        // Split as any other size: the left half to[0], the right half to[1] and to[2]. The
-        // right half is sorted by one swap and the two are merged here, without the calls.
-        if (to[1] > to[2]) {
-            std::swap(to[1], to[2]);
-        }
-        // As in every merge, a date of the right half goes first when the two are equal.
-        const DateType left = to[0];
-        if (!(left < to[1])) {
-            to[0] = to[1];
-            if (!(left < to[2])) {
-                to[1] = to[2];
-                to[2] = left;
-            } else {
-                to[1] = left;
-            }
-        }
+        // The first element merged into the other two, ordered by one swap.
+        const auto single = to.KeyAt(0);
+        const auto second = to.KeyAt(1);
+        const auto third = to.KeyAt(2);
+        const bool swap = third < second;
+        const auto low = choose(swap, third, second);
+        const auto high = choose(swap, second, third);
+        const bool beforeLow = single < low;
+        const bool beforeHigh = single < high;
+        to.Put(0, choose(beforeLow, single, low));
+        to.Put(1, choose(beforeLow, low, choose(beforeHigh, single, high)));
+        to.Put(2, choose(beforeHigh, high, single));
         return;
     }
     const std::size_t h = n / 2;
-    sortInto(to.first(h), from.first(h));
-    sortInto(to.subspan(h), from.subspan(h));
-    mergeRuns(from.first(h), from.subspan(h), to.data());
+    sortInto(to, from, h);
+    sortInto(to.From(h), from.From(h), n - h);
+    mergeRuns(from, h, from.From(h), n - h, to);
+}
+
+// What one pass over an input finds: whether it is ascending, and whether the narrow key
+// orders it (all its months and days from 0 to 65535).
+struct Survey {
+    bool ascending;
+    bool narrow;
+};
+
+std::uint32_t fieldBits(const DateType& date)
+{
+    return static_cast<std::uint32_t>(date.Month()) | static_cast<std::uint32_t>(date.Day());
+}
+
+constexpr std::uint32_t narrowFields = 0xffffU;
+
+// Judged a block at a time: within a block there is no early exit, so no data-dependent branch.
+// The narrow key is tried first, as it is the cheaper; once a month or a day does not fit it,
+// its verdict counts for nothing and the wide key judges the whole input.
+template <typename Key> Survey survey(const std::vector<DateType>& dates)
+{
+    constexpr bool narrow = std::is_same_v<Key, NarrowKey>;
+    const std::size_t n = dates.size();
+    if (n == 0) {
+        return {true, true};
+    }
+    std::uint32_t fields = fieldBits(dates[0]);
+    auto previous = Key::Of(dates[0]);
+    constexpr std::size_t block = 64;
+    for (std::size_t i = 1; i < n; i += block) {
+        const std::size_t end = std::min(n, i + block);
+        bool descending = false;
+        for (std::size_t j = i; j < end; ++j) {
+            const auto key = Key::Of(dates[j]);
+            descending |= key < previous;
+            previous = key;
+            fields |= fieldBits(dates[j]);
+        }
+        if (narrow && fields > narrowFields) {
+            return survey<WideKey>(dates);
+        }
+        if (descending) {
+            for (std::size_t j = end; j < n; ++j) {
+                fields |= fieldBits(dates[j]);
+            }
+            return {false, fields <= narrowFields};
+        }
+    }
+    return {true, fields <= narrowFields};
+}
+
+// Dates to sort by their narrow keys, in two stores of n keys: the vector itself (its 12-byte
+// dates leave room for 8-byte keys) and `keys`. The sorted keys end in `keys`, and are read back
+// into the vector as dates.
+void sortByNarrowKeys(std::vector<DateType>& v)
+{
+    const std::size_t n = v.size();
+    std::vector<NarrowKey::Type> keys(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        keys[i] = NarrowKey::Of(v[i]);
+    }
+    static_assert(sizeof(DateType) >= sizeof(NarrowKey::Type));
+    const KeyStore room {reinterpret_cast<unsigned char*>(v.data())};
+    const KeyStore sorted {reinterpret_cast<unsigned char*>(keys.data())};
+    std::memcpy(room.bytes, sorted.bytes, n * sizeof(NarrowKey::Type));
+    sortInto(room, sorted, n);
+    for (std::size_t i = 0; i < n; ++i) {
+        v[i] = NarrowKey::Date(keys[i]);
+    }
 }
 
 } // namespace
@@ -89,11 +302,13 @@ void sortInto(std::span<DateType> from, std::span<DateType> to)
 bool mergeVectors(const std::vector<DateType>& first, const std::vector<DateType>& second,
     std::vector<DateType>& out)
 {
-    if (!isAscending(first)) {
+    const Survey a = survey<NarrowKey>(first);
+    if (!a.ascending) {
         std::cout << "ERROR: The first vector is not in ascending order.\n";
         return false;
     }
-    if (!isAscending(second)) {
+    const Survey b = survey<NarrowKey>(second);
+    if (!b.ascending) {
         std::cout << "ERROR: The second vector is not in ascending order.\n";
         return false;
     }
@@ -103,15 +318,33 @@ bool mergeVectors(const std::vector<DateType>& first, const std::vector<DateType
     }
     // An input that is also the output fits only when the other input is empty, and then it is
     // the merge already.
-    if (&out != &first && &out != &second) {
-        mergeRuns(first, second, out.data());
+    if (&out == &first || &out == &second) {
+        return true;
+    }
+    const auto merge = [&]<typename Key>(Key /*order*/) {
+        using In = DateStore<Key, const DateType>;
+        mergeRuns(In {first.data()}, first.size(), In {second.data()}, second.size(),
+            DateStore<Key> {out.data()});
+    };
+    if (a.narrow && b.narrow) {
+        merge(NarrowKey {});
+    } else {
+        merge(WideKey {});
     }
     return true;
 }
 
 bool mergeSort(std::vector<DateType>& v)
 {
+    const Survey input = survey<NarrowKey>(v);
+    if (input.ascending) {
+        return true;
+    }
+    if (input.narrow) {
+        sortByNarrowKeys(v);
+        return true;
+    }
     std::vector<DateType> copy = v;
-    sortInto(copy, v);
+    sortInto(DateStore<WideKey> {copy.data()}, DateStore<WideKey> {v.data()}, v.size());
     return true;
 }

@@ -1,10 +1,13 @@
 #include "sequence/merge.h"
 
 #include "testsupport/ConsoleRedirect.h"
+#include "testsupport/RawDate.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -60,6 +63,47 @@ TEST(MergeSort, MatchesStableSortOnRandomVectors)
         std::reverse(sorted.begin(), sorted.end());
         mergeSort(sorted);
         EXPECT_EQ(sorted, again) << "a descending vector is reversed";
+    }
+}
+
+TEST(MergeSort, OrdersFieldsInFullBeyondTheirLow16Bits)
+{
+    const DateVector wide {rawDate(0x1'0000, 1, 2000), rawDate(1, 1, 2000)};
+    DateVector v = wide;
+    mergeSort(v);
+    EXPECT_EQ(v, (DateVector {wide[1], wide[0]}));
+}
+
+TEST(MergeSort, OrdersAnyFieldValuesLikeStableSort)
+{
+    // Invalid and extreme fields, few distinct values so that neighbours tie on a field or two,
+    // and inputs made of sorted and reversed blocks, whose halves often do not interleave.
+    const std::int32_t fields[]
+        = {INT32_MIN, INT32_MIN + 1, -1, 0, 1, 2, 12, 31, INT32_MAX - 1, INT32_MAX};
+    std::mt19937 random(17);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(fields) - 1);
+    for (const std::size_t n : {5, 16, 33, 1000, 50001}) {
+        DateVector dates;
+        for (std::size_t i = 0; i < n; ++i) {
+            dates.push_back(
+                rawDate(fields[pick(random)], fields[pick(random)], fields[pick(random)]));
+        }
+        DateVector sorted = dates;
+        mergeSort(sorted);
+        ASSERT_EQ(sorted, sortedCopy(dates)) << n;
+
+        DateVector blocks = sortedCopy(dates);
+        for (std::size_t at = 0; at < n; at += 7) {
+            // Blocks of 7, 3 and 2 reversed in turn.
+            const std::size_t length = std::min<std::size_t>(7, n - at) / (at % 3 + 1);
+            const auto first = blocks.begin() + static_cast<std::ptrdiff_t>(at);
+            std::reverse(first, first + static_cast<std::ptrdiff_t>(length));
+        }
+        std::rotate(
+            blocks.begin(), blocks.begin() + static_cast<std::ptrdiff_t>(n / 3), blocks.end());
+        DateVector again = blocks;
+        mergeSort(again);
+        ASSERT_EQ(again, sortedCopy(blocks)) << n;
     }
 }
 
