@@ -46,12 +46,11 @@ std::optional<DateType> DateType::FromDayNumber(std::int64_t days) noexcept
 
 std::optional<DateType> DateType::PlusDays(std::int64_t days) const noexcept
 {
-    const std::optional<std::int64_t> start = DayNumber();
-    // Both limits are within 2^41 of the start, so neither difference overflows.
-    if (!start || days < firstDayNumber - *start || days > lastDayNumber - *start) {
+    internal::CivilDate date {year, month, day};
+    if (!internal::fitsMonth(year, month, day) || !internal::moveDays(date, days)) {
         return std::nullopt;
     }
-    return FromDayNumber(*start + days);
+    return DateType(static_cast<std::int32_t>(date.year), date.month, date.day, nullptr);
 }
 
 std::optional<std::int64_t> daysBetween(const DateType& from, const DateType& to) noexcept

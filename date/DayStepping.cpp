@@ -1,5 +1,7 @@
 #include "date/DateType.h"
 
+#include "DayNumber.h"
+
 #include <iostream>
 #include <optional>
 
@@ -36,9 +38,12 @@ void DateType::MoveDays(std::int64_t n)
     if (!dates::internal::fitsMonth(year, month, day)) {
         return;
     }
-    if (const std::optional<DateType> moved = PlusDays(n)) {
-        *this = *moved;
-    } else {
+    dates::internal::CivilDate date {year, month, day};
+    if (!dates::internal::moveDays(date, n)) {
         reportInvalidCount(); // the year would leave the 32-bit range
+        return;
     }
+    year = static_cast<std::int32_t>(date.year);
+    month = date.month;
+    day = date.day;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 
 // The Gregorian calendar rules that every date operation shares, here because DateType's
@@ -9,25 +7,27 @@
 // day arithmetic can look past either end of the 32-bit year range without overflow.
 namespace dates::internal {
 
-// Divisibility is tested on the truncated remainder, so negative years follow the same rule:
-// -4 and -400 are leap years, -100 is not. A remainder of 0 has no sign, which keeps this exact.
+// A leap year is one that 4 divides, unless 100 does and 400 does not; negative years alike
+// (-4 and -400 are leap years, -100 is not). Of the multiples of 25, 100 divides those that 4
+// does and 400 those that 16 does, so the test is on the low 2 or 4 bits, which in two's
+// complement divide a negative number as they divide its magnitude.
 constexpr bool isLeapYear(std::int64_t year) noexcept
 {
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return (year & (year % 25 == 0 ? 15 : 3)) == 0;
 }
 
-// The number of days in the month, or 0 for a month outside 1 to 12.
+// The number of days in the month, or 0 for a month outside 1 to 12. Apart from February, the
+// 31-day months are the odd ones up to July and the even ones from August: bit 0 of month ^
+// (month >> 3).
 constexpr std::int32_t daysInMonth(std::int64_t year, std::int32_t month) noexcept
 {
-    constexpr std::array<std::int32_t, 12> commonYear {
-        31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12) {
         return 0;
     }
-    if (month == 2 && isLeapYear(year)) {
-        return 29;
+    if (month == 2) {
+        return isLeapYear(year) ? 29 : 28;
     }
-    return commonYear[static_cast<std::size_t>(month - 1)];
+    return 30 | ((month ^ (month >> 3)) & 1);
 }
 
 // Whether the day fits the month: the rule without its "no year 0".
