@@ -3,10 +3,13 @@
 #include "sequence/merge.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstddef>
 #include <iostream>
 #include <limits>
 #include <locale>
+#include <string_view>
 
 std::int32_t n1 = 0;
 std::int32_t n2 = 0;
@@ -16,6 +19,27 @@ namespace {
 // Vectors grow with the dates actually read. A typed size only reserves room, and no more
 // than this, so that a huge size followed by the end of input costs nothing.
 constexpr std::int32_t maxReserved = 1 << 20;
+
+// Writes a text of the dialogue as `std::cout << text` does. std::cout is neither tied, padded
+// nor unit-buffered, and never fails (its console buffer ends the program instead), so the
+// stream has nothing to do but pass the text to its buffer.
+void say(std::string_view text)
+{
+    std::cout.rdbuf()->sputn(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+// Writes `before`, "Element #", the number and ": ", in one piece.
+void sayElementNumber(std::string_view before, std::size_t number)
+{
+    std::array<char, 48> text {};
+    char* next = std::copy(before.begin(), before.end(), text.data());
+    constexpr std::string_view label = "Element #";
+    next = std::copy(label.begin(), label.end(), next);
+    next = std::to_chars(next, text.data() + text.size() - 2, number).ptr;
+    *next++ = ':';
+    *next++ = ' ';
+    say(std::string_view(text.data(), static_cast<std::size_t>(next - text.data())));
+}
 
 void discardLine()
 {
@@ -67,12 +91,12 @@ SizeRead readSizeWord(std::int32_t& size)
 bool readSize(const char* prompt, std::int32_t& size)
 {
     for (;;) {
-        std::cout << prompt;
+        say(prompt);
         const SizeRead read = readSizeWord(size);
         if (read != SizeRead::Refused) {
             return read == SizeRead::Read;
         }
-        std::cout << "ERROR: The size must be a whole number of 0 or more.\n";
+        say("ERROR: The size must be a whole number of 0 or more.\n");
         discardLine();
     }
 }
@@ -103,13 +127,14 @@ bool enterDates(std::int32_t count, std::vector<DateType>& dates, Entry entry)
     dates.reserve(static_cast<std::size_t>(std::min(count, maxReserved)));
     for (std::int32_t i = 0; i < count; ++i) {
         if (entry == Entry::Numbered) {
-            std::cout << "Element #" << i + 1 << ": ";
+            sayElementNumber("", static_cast<std::size_t>(i) + 1);
         }
         if (!enterDate(dates)) {
             return false;
         }
         if (entry == Entry::Echoed) {
-            std::cout << dates.back() << '\n';
+            std::cout << dates.back();
+            say("\n");
         }
     }
     return true;
@@ -142,7 +167,9 @@ bool runMergeStage(
     if (mergeVectors(vecA, vecB, vecC)) {
         std::cout << "\n**The merged vector contains ** \n";
         for (std::size_t k = 0; k < vecC.size(); ++k) {
-            std::cout << "Element #" << k + 1 << ": " << vecC[k] << '\n';
+            sayElementNumber("", k + 1);
+            std::cout << vecC[k];
+            say("\n");
         }
     }
     std::cout << "\n"
@@ -164,7 +191,8 @@ bool runSortingStage(std::vector<DateType>& vecD)
     mergeSort(vecD);
     std::cout << "\n\n**The sorted vector contains **\n";
     for (std::size_t i = 0; i < vecD.size(); ++i) {
-        std::cout << "\nElement #" << i + 1 << ": " << vecD[i];
+        sayElementNumber("\n", i + 1);
+        std::cout << vecD[i];
     }
     std::cout << "\n\n"
               << "\n\nEnter a character to quit.\n\n";
@@ -173,11 +201,14 @@ bool runSortingStage(std::vector<DateType>& vecD)
 
 int runDialogue()
 {
-    std::vector<DateType> vecA;
-    std::vector<DateType> vecB;
-    std::vector<DateType> vecC;
-    if (!runMergeStage(vecA, vecB, vecC)) {
-        return reportInputEnded();
+    {
+        // Freed before the sorting stage, which needs none of them.
+        std::vector<DateType> vecA;
+        std::vector<DateType> vecB;
+        std::vector<DateType> vecC;
+        if (!runMergeStage(vecA, vecB, vecC)) {
+            return reportInputEnded();
+        }
     }
     std::vector<DateType> vecD;
     if (!runSortingStage(vecD)) {

@@ -12,8 +12,9 @@ set -euo pipefail
 n=${1:-100000}
 runs=${2:-7}
 program=${3:-build/default/app/dates}
-# In memory where possible, so that the disk does not time the runs.
-work=$(mktemp -d -p "$([ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")
+# Regular files in the temporary directory, where a user's output would go. (Not /dev/shm: its
+# page allocation slows `cat` more than the program, which would flatter the ratio.)
+work=$(mktemp -d -p "${TMPDIR:-/tmp}")
 trap 'rm -rf "$work"' EXIT
 
 awk -v n="$n" 'BEGIN {
@@ -60,4 +61,4 @@ median=$(sed -n "$(((runs + 1) / 2))p" <<< "$sorted")
 echo "dates $n: $(wc -c < "$work/output") bytes of output"
 echo "time as a ratio to cat: median $median, spread $(head -1 <<< "$sorted") to $(tail -1 <<< "$sorted") over $runs runs"
 echo "milliseconds, program: ${programTimes[*]}; cat: ${catTimes[*]}"
-echo "peak resident memory: $((peak / 1024)) MB"
+echo "peak resident memory: $(awk -v k="$peak" 'BEGIN { printf "%.1f", k / 1024 }') MB (MiB)"

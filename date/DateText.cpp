@@ -1,38 +1,49 @@
 #include "date/DateType.h"
 
 #include "DecimalInput.h"
+#include "StreamFormat.h"
 
 #include <array>
 #include <charconv>
 #include <iostream>
 #include <limits>
-#include <locale>
+#include <string_view>
 
 namespace {
 
+using dates::internal::hasClassicLocale;
 using dates::internal::NumberRead;
 using dates::internal::readDecimal;
+using dates::internal::writeText;
 
-// Writes the heading and the three prompts to std::cout when `heading` is given, and reads
-// month, day and year from `is`. Every prompt is written, but a failed stream reads nothing
-// more, so the fields after a failed one are not read. Returns how many fields began: fewer
-// than three when the input ended (or had failed) before a field was typed.
-int readFields(std::istream& is, const char* heading, std::int32_t& month, std::int32_t& day,
+// The texts written before a month is read: a heading on a line of its own, then the prompt.
+constexpr std::string_view dateHeading = "\nRead in the information of a date: \nThe month is: ";
+constexpr std::string_view retryHeading = "\nNot a date!, Try it again: \nThe month is: ";
+
+// Reads month, day and year from `is`. When a heading is given, it is written to std::cout
+// before the month is read, and the day and year prompts before theirs. Every prompt is
+// written, but a failed stream reads nothing more, so the fields after a failed one are not
+// read. Returns how many fields began: fewer than three when the input ended (or had failed)
+// before a field was typed.
+int readFields(std::istream& is, std::string_view heading, std::int32_t& month, std::int32_t& day,
     std::int32_t& year)
 {
     int begun = 0;
-    const auto readField = [&](const char* prompt, std::int32_t& field) {
-        if (heading != nullptr) {
-            std::cout << prompt;
+    const auto readField = [&](std::string_view prompt, std::int32_t& field) {
+        if (!heading.empty()) {
+            writeText(std::cout, prompt);
         }
         if (is && readDecimal(is, field) != NumberRead::NotBegun) {
             ++begun;
         }
     };
-    if (heading != nullptr) {
-        std::cout << '\n' << heading;
+    // A field width left on std::cout pads its next insertion only, which has always been the
+    // newline that opens the heading.
+    if (!heading.empty() && std::cout.width() != 0) {
+        std::cout << heading.front();
+        heading.remove_prefix(1);
     }
-    readField("\nThe month is: ", month);
+    readField(heading, month);
     readField("\nThe day is: ", day);
     readField("\nThe year is: ", year);
     return begun;
@@ -48,10 +59,10 @@ int endedEarlySlot()
 
 // True when the stream would write integers as std::to_chars does: in decimal, without a sign
 // for positive numbers, padding or digit grouping.
-bool formatsPlainDecimal(const std::ostream& os)
+bool formatsPlainDecimal(std::ostream& os)
 {
     return (os.flags() & (std::ios::oct | std::ios::hex | std::ios::showpos)) == 0
-        && os.width() == 0 && os.getloc() == std::locale::classic();
+        && os.width() == 0 && hasClassicLocale(os);
 }
 
 } // namespace
@@ -73,7 +84,8 @@ std::ostream& operator<<(std::ostream& os, const DateType& date)
     append(date.month, separator);
     append(date.day, separator);
     append(date.year, '\n');
-    return os.write(line.data(), next - line.data());
+    writeText(os, std::string_view(line.data(), static_cast<std::size_t>(next - line.data())));
+    return os;
 }
 
 std::istream& operator>>(std::istream& is, DateType& date)
@@ -81,7 +93,7 @@ std::istream& operator>>(std::istream& is, DateType& date)
     std::int32_t m = 0;
     std::int32_t d = 0;
     std::int32_t y = 0;
-    const char* heading = &is == &std::cin ? "Read in the information of a date: " : nullptr;
+    const std::string_view heading = &is == &std::cin ? dateHeading : std::string_view();
     const int begun = readFields(is, heading, m, d, y);
     if (begun == 0) {
         // Nothing was typed: like an integer extraction, the target keeps its value and the
@@ -95,7 +107,7 @@ std::istream& operator>>(std::istream& is, DateType& date)
         date.day = d;
         return is;
     }
-    std::cout << "\nError, Not a valid date! Use the default date 01/01/2000";
+    writeText(std::cout, "\nError, Not a valid date! Use the default date 01/01/2000");
     date = DateType();
     if (is.fail()) {
         is.iword(endedEarlySlot()) = static_cast<long>(begun < 3 && is.eof());
@@ -119,7 +131,7 @@ void DateType::Print() const
 
 void DateType::ReadDate()
 {
-    const char* heading = "Read in the information of a date: ";
+    std::string_view heading = dateHeading;
     for (;;) {
         readFields(std::cin, heading, month, day, year);
         if (!std::cin.fail() && IsValid(month, day, year)) {
@@ -134,6 +146,6 @@ void DateType::ReadDate()
             std::cin.setstate(std::ios::failbit);
             return;
         }
-        heading = "Not a date!, Try it again: ";
+        heading = retryHeading;
     }
 }

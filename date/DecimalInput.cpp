@@ -1,8 +1,9 @@
 #include "DecimalInput.h"
 
+#include "StreamFormat.h"
+
 #include <algorithm>
 #include <limits>
-#include <locale>
 
 namespace dates::internal {
 
@@ -15,26 +16,53 @@ namespace {
         return !Traits::eq_int_type(c, Traits::eof()) && c >= '0' && c <= '9';
     }
 
+    // White space in the classic locale: space, and tab to carriage return.
+    bool isSpace(Traits::int_type c)
+    {
+        return c == ' ' || (c >= '\t' && c <= '\r');
+    }
+
+    // The general case: the stream's own sentry and extraction.
+    NumberRead readByTheStream(std::istream& is, std::int32_t& value)
+    {
+        const std::istream::sentry sentry(is); // skips leading white space, fails at the end
+        if (!sentry) {
+            return NumberRead::NotBegun;
+        }
+        if (Traits::eq_int_type(is.rdbuf()->sgetc(), Traits::eof())) { // only without skipws
+            value = 0;
+            is.setstate(std::ios::failbit | std::ios::eofbit);
+            return NumberRead::NotBegun;
+        }
+        is >> value;
+        return is.fail() ? NumberRead::Unreadable : NumberRead::Read;
+    }
+
 } // namespace
 
 NumberRead readDecimal(std::istream& is, std::int32_t& value)
 {
-    const std::istream::sentry sentry(is); // skips leading white space, fails at the end
-    if (!sentry) {
+    constexpr std::ios::fmtflags plain = std::ios::dec | std::ios::skipws;
+    if ((is.flags() & (std::ios::basefield | std::ios::skipws)) != plain || !hasClassicLocale(is)) {
+        return readByTheStream(is, value);
+    }
+    // What the sentry does, for the classic locale's white space.
+    if (!is.good()) {
+        is.setstate(std::ios::failbit);
         return NumberRead::NotBegun;
     }
-    if (Traits::eq_int_type(is.rdbuf()->sgetc(), Traits::eof())) { // only without skipws
-        value = 0;
-        is.setstate(std::ios::failbit | std::ios::eofbit);
-        return NumberRead::NotBegun;
-    }
-    if ((is.flags() & std::ios::basefield) != std::ios::dec
-        || is.getloc() != std::locale::classic()) {
-        is >> value;
-        return is.fail() ? NumberRead::Unreadable : NumberRead::Read;
+    if (is.tie() != nullptr) {
+        is.tie()->flush();
     }
     std::streambuf& source = *is.rdbuf();
     auto next = source.sgetc();
+    while (isSpace(next)) {
+        next = source.snextc();
+    }
+    if (Traits::eq_int_type(next, Traits::eof())) {
+        is.setstate(std::ios::failbit | std::ios::eofbit);
+        return NumberRead::NotBegun;
+    }
     const bool negative = Traits::eq_int_type(next, Traits::to_int_type('-'));
     if (negative || Traits::eq_int_type(next, Traits::to_int_type('+'))) {
         next = source.snextc();

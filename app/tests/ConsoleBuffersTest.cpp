@@ -60,8 +60,11 @@ TEST(ConsoleBuffers, OutputIsWrittenOnlyWhenFlushed)
     // More than the buffer holds, but no more than the pipe does, so that nothing blocks.
     out << std::string(60000, 'x');
     EXPECT_EQ(pipe.Drain(), "");
-    out << std::string(6000, 'x');
-    EXPECT_GE(pipe.Drain().size(), 60000U) << "a full buffer is written without a flush";
+    out << std::string(6000, 'y');
+    const std::string written = pipe.Drain();
+    EXPECT_GE(written.size(), 60000U) << "a full buffer is written without a flush";
+    out.flush();
+    EXPECT_EQ(written + pipe.Drain(), std::string(60000, 'x') + std::string(6000, 'y'));
 }
 
 TEST(ConsoleBuffers, InputFlushesPromptsBeforeItWaitsAndStaysEndedAtTheEnd)

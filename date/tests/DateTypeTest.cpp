@@ -177,9 +177,10 @@ TEST(DateTypeTextForm, FollowsTheStreamsNumberFormatting)
     EXPECT_EQ(os.str(), "c 1f fffff830\n+12 +31 -2000\n  12 31 -2000\n");
 
     std::ostringstream grouped;
+    grouped << date;
     grouped.imbue(groupingLocale());
     grouped << DateType(12, 31, -20000);
-    EXPECT_EQ(grouped.str(), "12 31 -20,000\n");
+    EXPECT_EQ(grouped.str(), "12 31 -2000\n12 31 -20,000\n") << "a locale set after a write";
 }
 
 TEST(DateTypeExtraction, StringStreamIsReadWithoutPrompts)
@@ -204,6 +205,81 @@ TEST(DateTypeExtraction, StandardInputIsPromptedEvenForValidDates)
     std::cin >> date;
     EXPECT_EQ(date, DateType(3, 1, 2000));
     EXPECT_EQ(console.TakeOutput(), consolePrompts);
+}
+
+// Shows what was flushed (the screen) apart from what was only written.
+class ScreenBuffer : public std::streambuf {
+public:
+    std::string pending;
+    std::string screen;
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        pending += traits_type::to_char_type(c);
+        return c;
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override
+    {
+        pending.append(text, static_cast<std::size_t>(count));
+        return count;
+    }
+    int sync() override
+    {
+        screen += pending;
+        pending.clear();
+        return 0;
+    }
+};
+
+TEST(DateTypeExtraction, PromptsFollowTheFormatStateOfStandardOutput)
+{
+    {
+        ConsoleRedirect console("3 1 2000\n");
+        DateType date;
+        std::cout << std::setw(3);
+        std::cin >> date;
+        EXPECT_EQ(console.TakeOutput(), "  " + std::string(consolePrompts))
+            << "a width pads the opening newline";
+    }
+    {
+        ConsoleRedirect console("3 1 2000\n");
+        std::cout.setstate(std::ios::failbit);
+        DateType date;
+        std::cin >> date;
+        std::cout.clear();
+        EXPECT_EQ(date, DateType(3, 1, 2000));
+        EXPECT_EQ(console.TakeOutput(), "") << "a failed stream writes nothing";
+    }
+    // std::cin tied to std::cout (as it is by default), std::cout unit-buffered, or another
+    // stream tied to std::cout.
+    enum class Setting { InputTied, UnitBuffered, OutputTied };
+    for (const Setting setting : {Setting::InputTied, Setting::UnitBuffered, Setting::OutputTied}) {
+        ConsoleRedirect console("3 1 2000\n");
+        std::ostream* const savedTie
+            = std::cin.tie(setting == Setting::InputTied ? &std::cout : nullptr);
+        ScreenBuffer screen;
+        std::streambuf* const savedOutput = std::cout.rdbuf(&screen);
+        ScreenBuffer tiedScreen;
+        std::ostream tied(&tiedScreen);
+        tied << "before";
+        if (setting == Setting::UnitBuffered) {
+            std::cout << std::unitbuf;
+        } else if (setting == Setting::OutputTied) {
+            std::cout.tie(&tied);
+        }
+        DateType date;
+        std::cin >> date;
+        std::cout << std::nounitbuf;
+        std::cout.tie(nullptr);
+        std::cout.rdbuf(savedOutput);
+        std::cin.tie(savedTie);
+        if (setting == Setting::OutputTied) {
+            EXPECT_EQ(tiedScreen.screen, "before") << "a stream tied to std::cout is flushed first";
+        } else {
+            EXPECT_EQ(screen.screen, consolePrompts) << "the prompts are flushed";
+        }
+    }
 }
 
 TEST(DateTypeExtraction, InvalidDateFromStandardInputIsReportedAfterThePrompts)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <locale>
 #include <random>
 #include <sstream>
 #include <string>
@@ -73,6 +75,28 @@ TEST(DecimalInput, OtherFormatsAndLocalesAreLeftToTheStream)
         expectSameAsStandard(text, [](std::istream& is) { is.unsetf(std::ios::basefield); });
         expectSameAsStandard(text, [](std::istream& is) { is.imbue(groupingLocale()); });
         expectSameAsStandard(text, [](std::istream& is) { is.unsetf(std::ios::skipws); });
+    }
+}
+
+TEST(DecimalInput, FollowsALocaleChangedBetweenReads)
+{
+    std::istringstream grouping;
+    grouping.imbue(groupingLocale());
+    const std::function<void(std::istream&)> changes[] = {
+        [](std::istream& is) { is.imbue(groupingLocale()); },
+        [&grouping](std::istream& is) { is.copyfmt(grouping); },
+    };
+    for (const auto& change : changes) {
+        std::istringstream is("1 1,234 5,678");
+        std::int32_t value = 0;
+        readDecimal(is, value);
+        EXPECT_EQ(value, 1);
+        change(is);
+        readDecimal(is, value);
+        EXPECT_EQ(value, 1234);
+        is.imbue(std::locale::classic());
+        readDecimal(is, value);
+        EXPECT_EQ(value, 5);
     }
 }
 
