@@ -27,8 +27,8 @@ std::string text(const DateType& date)
         + std::to_string(date.Year());
 }
 
-// The one-day steps written as their two tables read, over 64-bit years. A date whose day does
-// not fit its month is never moved.
+// The one-day steps written out rule by rule (month lengths, the leap rule, the turn of a month
+// and of a year), over 64-bit years. A date whose day does not fit its month is never moved.
 struct LiteralDate {
     std::int64_t year;
     std::int32_t month;
