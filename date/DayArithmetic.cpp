@@ -1,21 +1,6 @@
 #include "date/DateType.h"
 
-#include "DayNumber.h"
-
 namespace internal = dates::internal;
-
-namespace {
-
-// The public day numbers count from 1/1/1970; the internal ones from a far-off first year.
-constexpr std::int64_t toPublic(std::uint64_t days)
-{
-    return static_cast<std::int64_t>(days) - static_cast<std::int64_t>(internal::unixEpoch);
-}
-
-constexpr std::int64_t firstDayNumber = toPublic(internal::firstDay);
-constexpr std::int64_t lastDayNumber = toPublic(internal::lastDay);
-
-} // namespace
 
 std::optional<DateType> DateType::Make(
     std::int32_t month, std::int32_t day, std::int32_t year) noexcept
@@ -24,33 +9,6 @@ std::optional<DateType> DateType::Make(
         return std::nullopt;
     }
     return DateType(year, month, day, nullptr);
-}
-
-std::optional<std::int64_t> DateType::DayNumber() const noexcept
-{
-    if (!internal::fitsMonth(year, month, day)) {
-        return std::nullopt;
-    }
-    return toPublic(internal::daysFromCivil(year, month, day));
-}
-
-std::optional<DateType> DateType::FromDayNumber(std::int64_t days) noexcept
-{
-    if (days < firstDayNumber || days > lastDayNumber) {
-        return std::nullopt;
-    }
-    const internal::CivilDate date = internal::civilFromDays(
-        internal::firstDay + static_cast<std::uint64_t>(days - firstDayNumber));
-    return DateType(static_cast<std::int32_t>(date.year), date.month, date.day, nullptr);
-}
-
-std::optional<DateType> DateType::PlusDays(std::int64_t days) const noexcept
-{
-    internal::CivilDate date {year, month, day};
-    if (!internal::fitsMonth(year, month, day) || !internal::moveDays(date, days)) {
-        return std::nullopt;
-    }
-    return DateType(static_cast<std::int32_t>(date.year), date.month, date.day, nullptr);
 }
 
 std::optional<std::int64_t> daysBetween(const DateType& from, const DateType& to) noexcept

@@ -1,7 +1,5 @@
 #include "date/DateType.h"
 
-#include "DayNumber.h"
-
 #include <iostream>
 #include <optional>
 

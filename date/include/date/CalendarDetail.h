@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // The Gregorian calendar rules that every date operation shares, here because DateType's
-// constexpr IsValid needs them. Not an interface of their own. Years are taken as 64-bit so that
+// constexpr members need them. Not an interface of their own. Years are taken as 64-bit so that
 // day arithmetic can look past either end of the 32-bit year range without overflow.
 namespace dates::internal {
 
@@ -34,6 +34,104 @@ constexpr std::int32_t daysInMonth(std::int64_t year, std::int32_t month) noexce
 constexpr bool fitsMonth(std::int64_t year, std::int32_t month, std::int32_t day) noexcept
 {
     return day >= 1 && day <= daysInMonth(year, month);
+}
+
+// Day numbers: the conversion between a calendar date and a count of days, on the proleptic
+// Gregorian calendar with a year 0 (a leap year, as the leap rule says). Adding n days to a date
+// is then adding n to its day number.
+//
+// The arithmetic is that of Neri and Schneider, "Euclidean affine functions and their
+// application to calendar algorithms" (2022): every step is a multiplication and a division by
+// a constant, which the compiler turns into multiplications and shifts. It is here, inline,
+// because DateType's day-number members are: returned through a call, their optional results
+// cost more than the arithmetic.
+
+struct CivilDate {
+    std::int64_t year;
+    std::int32_t month;
+    std::int32_t day;
+};
+
+// Years are counted from March, so that the leap day ends the year: January and February are
+// months 13 and 14 of the year before. And they are counted from year -eraOffset * 400, so that
+// every year from minYear on is non-negative and the divisions need no correction for negative
+// numbers. Day numbers count from 1 March of that first year.
+constexpr std::uint64_t eraOffset = 1 << 24;
+constexpr std::int64_t minYear = -static_cast<std::int64_t>(eraOffset * 400) + 1;
+
+// For years from minYear on and months from 1 to 12.
+constexpr std::uint64_t daysFromCivil(
+    std::int64_t year, std::int32_t month, std::int32_t day) noexcept
+{
+    const bool janOrFeb = month <= 2;
+    const std::uint64_t y
+        = static_cast<std::uint64_t>(year + static_cast<std::int64_t>(eraOffset * 400))
+        - static_cast<std::uint64_t>(janOrFeb);
+    const auto m = static_cast<std::uint64_t>(janOrFeb ? month + 12 : month);
+    const std::uint64_t century = y / 100;
+    // 365.25 days a year, less a leap day a century, plus one every fourth century; and the
+    // months from March (3) to February (14) start (979 m - 2919) / 32 days into the year, a
+    // line through the running totals of 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31 days.
+    const std::uint64_t yearStart = 1461 * y / 4 - century + century / 4;
+    const std::uint64_t monthStart = (979 * m - 2919) / 32;
+    return yearStart + monthStart + static_cast<std::uint64_t>(day) - 1;
+}
+
+// The inverse, one unit at a time. A century has 146097 / 4 days: 4 n + 3 over 146097 is the
+// century of day n, and the rest over 4 the day within it. A year within the century has 1461 / 4
+// days, the same way; 2939745 / 2^32 is 4 / 1461 closely enough that one product gives the year
+// (its high half) and the day within it (its low half). The month and day then follow from the
+// line above, inverted: 2141 / 2^16 is close to 5 / 153.
+constexpr CivilDate civilFromDays(std::uint64_t days) noexcept
+{
+    const std::uint64_t n1 = 4 * days + 3;
+    const std::uint64_t century = n1 / 146097;
+    const std::uint64_t n2 = n1 % 146097 / 4 * 4 + 3;
+    const std::uint64_t p2 = 2939745 * n2;
+    const std::uint64_t yearOfCentury = p2 >> 32;
+    const std::uint64_t dayOfYear = (p2 & 0xffff'ffffU) / 2939745 / 4;
+    const std::uint64_t n3 = 2141 * dayOfYear + 197913;
+    const auto month = static_cast<std::int32_t>(n3 >> 16);
+    const auto day = static_cast<std::int32_t>((n3 & 0xffffU) / 2141 + 1);
+    const bool janOrFeb = dayOfYear >= 306;
+    const std::int64_t year = static_cast<std::int64_t>(100 * century + yearOfCentury)
+        - static_cast<std::int64_t>(eraOffset * 400) + janOrFeb;
+    return {year, janOrFeb ? month - 12 : month, day};
+}
+
+// The day numbers of 1/1/1970 (the epoch of the public day numbers) and of the first and last
+// days with a 32-bit year.
+constexpr std::uint64_t unixEpoch = daysFromCivil(1970, 1, 1);
+constexpr std::uint64_t firstDay = daysFromCivil(-2147483648LL, 1, 1);
+constexpr std::uint64_t lastDay = daysFromCivil(2147483647LL, 12, 31);
+
+// Moves a date that fits its month by `days` days, or leaves it as it is and returns false when
+// its year would leave the 32-bit range.
+constexpr bool moveDays(CivilDate& date, std::int64_t days) noexcept
+{
+    const std::uint64_t start = daysFromCivil(date.year, date.month, date.day);
+    // Both limits are within 2^41 of the start, so neither difference overflows.
+    if (days < -static_cast<std::int64_t>(start - firstDay)
+        || days > static_cast<std::int64_t>(lastDay - start)) {
+        return false;
+    }
+    // Modulo 2^64, which is exact as the result is in range.
+    date = civilFromDays(start + static_cast<std::uint64_t>(days));
+    return true;
+}
+
+constexpr bool isDate(CivilDate date, std::int64_t year, std::int32_t month, std::int32_t day)
+{
+    return date.year == year && date.month == month && date.day == day;
+}
+static_assert(isDate(civilFromDays(firstDay), -2147483648LL, 1, 1)
+    && isDate(civilFromDays(lastDay), 2147483647LL, 12, 31)
+    && isDate(civilFromDays(unixEpoch), 1970, 1, 1) && isDate(civilFromDays(0), minYear - 1, 3, 1));
+
+// Day numbers as DateType shows them: counted from 1/1/1970.
+constexpr std::int64_t publicDayNumber(std::uint64_t days) noexcept
+{
+    return static_cast<std::int64_t>(days) - static_cast<std::int64_t>(unixEpoch);
 }
 
 } // namespace dates::internal

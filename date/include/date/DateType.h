@@ -52,14 +52,38 @@ public:
     // Days since 1/1/1970, the epoch of std::chrono::sys_days (negative before it), on the
     // proleptic Gregorian calendar. Year 0 has day numbers (a leap year, as the stepping knows
     // it); a month outside 1 to 12, or a day that does not fit its month, has none.
-    std::optional<std::int64_t> DayNumber() const noexcept;
+    constexpr std::optional<std::int64_t> DayNumber() const noexcept
+    {
+        if (!dates::internal::fitsMonth(year, month, day)) {
+            return std::nullopt;
+        }
+        return dates::internal::publicDayNumber(dates::internal::daysFromCivil(year, month, day));
+    }
     // The date of a day number; nothing when its year is outside the 32-bit range.
-    static std::optional<DateType> FromDayNumber(std::int64_t days) noexcept;
+    static constexpr std::optional<DateType> FromDayNumber(std::int64_t days) noexcept
+    {
+        namespace internal = dates::internal;
+        constexpr std::int64_t first = internal::publicDayNumber(internal::firstDay);
+        if (days < first || days > internal::publicDayNumber(internal::lastDay)) {
+            return std::nullopt;
+        }
+        const internal::CivilDate date = internal::civilFromDays(
+            internal::firstDay + static_cast<std::uint64_t>(days - first));
+        return DateType(static_cast<std::int32_t>(date.year), date.month, date.day, nullptr);
+    }
 
     // The date `days` days later (earlier when negative): what AddDays and SubtractDays give,
     // for any count. Nothing when this date has no day number or the result's year is outside
     // the 32-bit range.
-    std::optional<DateType> PlusDays(std::int64_t days) const noexcept;
+    constexpr std::optional<DateType> PlusDays(std::int64_t days) const noexcept
+    {
+        dates::internal::CivilDate date {year, month, day};
+        if (!dates::internal::fitsMonth(year, month, day)
+            || !dates::internal::moveDays(date, days)) {
+            return std::nullopt;
+        }
+        return DateType(static_cast<std::int32_t>(date.year), date.month, date.day, nullptr);
+    }
 
     // ISO 8601 weekday, 1 = Monday ... 7 = Sunday, and day of the year, 1 ... 366; nothing for a
     // date without a day number.
