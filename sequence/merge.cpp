@@ -124,8 +124,7 @@ template <typename In, typename Out> void copyRun(In in, std::size_t n, Out out,
 // as a coin toss for random data, so the choice is made with arithmetic rather than a branch;
 // and as each choice waits for the one before, two chains run at once: the smaller head goes to
 // the front and the larger tail to the back. With k steps of each, neither reads past its run
-// while k is at most the shorter run's length, and they meet only when 2k is the whole. Each
-// step reads one new element, from the run it took from; the other's key is still at hand.
+// while k is at most the shorter run's length, and they meet only when 2k is the whole.
 template <typename In, typename Out>
 void mergeRuns(In a, std::size_t sizeA, In b, std::size_t sizeB, Out out)
 {
@@ -150,28 +149,20 @@ void mergeRuns(In a, std::size_t sizeA, In b, std::size_t sizeB, Out out)
     std::size_t tailB = sizeB - 1;
     std::size_t front = 0;
     std::size_t back = sizeA + sizeB - 1;
-    auto keyHeadA = a.KeyAt(headA);
-    auto keyHeadB = b.KeyAt(headB);
-    auto keyTailA = a.KeyAt(tailA);
-    auto keyTailB = b.KeyAt(tailB);
-    for (std::size_t k = std::min(sizeA, sizeB);;) {
+    for (std::size_t k = std::min(sizeA, sizeB); k > 0; --k) {
+        const auto keyHeadA = a.KeyAt(headA);
+        const auto keyHeadB = b.KeyAt(headB);
         const bool headFromA = keyHeadA < keyHeadB;
         out.Put(front++, choose(headFromA, keyHeadA, keyHeadB));
         headA += static_cast<std::size_t>(headFromA);
         headB += static_cast<std::size_t>(!headFromA);
 
+        const auto keyTailA = a.KeyAt(tailA);
+        const auto keyTailB = b.KeyAt(tailB);
         const bool tailFromA = !(keyTailA < keyTailB);
         out.Put(back--, choose(tailFromA, keyTailA, keyTailB));
         tailA -= static_cast<std::size_t>(tailFromA);
         tailB -= static_cast<std::size_t>(!tailFromA);
-
-        if (--k == 0) {
-            break;
-        }
-        keyHeadA = a.KeyAt(headA);
-        keyHeadB = b.KeyAt(headB);
-        keyTailA = a.KeyAt(tailA);
-        keyTailB = b.KeyAt(tailB);
     }
     // What is left between the two chains: the rest of the longer run, and perhaps a few of the
     // other. (An index one before a run's start wraps around; its end, one more, is 0 again.)
@@ -258,6 +249,8 @@ template <typename Key> Survey survey(const std::vector<DateType>& dates)
     for (std::size_t i = 1; i < n; i += block) {
         const std::size_t end = std::min(n, i + block);
         bool descending = false;
+        // Four dates a round: the loop's own counting is otherwise a fifth of its work.
+#pragma GCC unroll 4
         for (std::size_t j = i; j < end; ++j) {
             const auto key = Key::Of(dates[j]);
             descending |= key < previous;
