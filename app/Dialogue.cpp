@@ -58,32 +58,19 @@ SizeRead readSizeWord(std::int32_t& size)
     if (!sentry) {
         return SizeRead::Ended;
     }
-    using Traits = std::istream::traits_type;
-    const auto& ctype = std::use_facet<std::ctype<char>>(std::cin.getloc());
-    std::streambuf& source = *std::cin.rdbuf();
-    auto next = source.sgetc();
-    const bool negative = Traits::eq_int_type(next, Traits::to_int_type('-'));
-    if (negative || Traits::eq_int_type(next, Traits::to_int_type('+'))) {
-        next = source.snextc();
-    }
-    // The magnitude stops growing once it is past every 32-bit value; the digits still count.
-    constexpr std::int64_t pastRange = std::int64_t {std::numeric_limits<std::int32_t>::max()} + 1;
-    std::int64_t magnitude = 0;
-    bool anyDigit = false;
-    while (!Traits::eq_int_type(next, Traits::eof()) && next >= '0' && next <= '9') {
-        anyDigit = true;
-        magnitude = std::min(magnitude * 10 + (next - '0'), pastRange);
-        next = source.snextc();
-    }
-    const bool atEnd = Traits::eq_int_type(next, Traits::eof());
-    if (atEnd) {
-        std::cin.setstate(std::ios::eofbit);
-    }
-    const bool wordEnded = atEnd || ctype.is(std::ctype_base::space, Traits::to_char_type(next));
-    if (!anyDigit || !wordEnded || magnitude == pastRange || (negative && magnitude != 0)) {
+    std::int32_t number = 0;
+    std::cin >> number;
+    if (std::cin.fail() || number < 0) {
         return SizeRead::Refused;
     }
-    size = static_cast<std::int32_t>(magnitude);
+    using Traits = std::istream::traits_type;
+    const auto next = std::cin.rdbuf()->sgetc(); // at the end, the extraction set eofbit
+    if (!Traits::eq_int_type(next, Traits::eof())
+        && !std::use_facet<std::ctype<char>>(std::cin.getloc())
+                .is(std::ctype_base::space, Traits::to_char_type(next))) {
+        return SizeRead::Refused;
+    }
+    size = number;
     return SizeRead::Read;
 }
 

@@ -31,34 +31,31 @@ void chronoStep(std::vector<DateType>& set, std::int64_t n)
     }
 }
 
-void BM_AddDaysVsChrono(benchmark::State& state)
+// A console stepping member, moving by `direction` times the benchmark's count, against chrono.
+void stepVsChrono(benchmark::State& state, void (DateType::*step)(std::int32_t), int direction)
 {
     const auto n = static_cast<std::int32_t>(state.range(0));
     sideBySide(
         state, dates(),
-        [n](std::vector<DateType>& set) {
+        [n, step](std::vector<DateType>& set) {
             for (DateType& date : set) {
-                date.AddDays(n);
+                (date.*step)(n);
                 benchmark::DoNotOptimize(date);
             }
         },
-        [n](std::vector<DateType>& set) { chronoStep(set, n); });
+        [n, direction](
+            std::vector<DateType>& set) { chronoStep(set, std::int64_t {n} * direction); });
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(dates().size()));
+}
+
+void BM_AddDaysVsChrono(benchmark::State& state)
+{
+    stepVsChrono(state, &DateType::AddDays, 1);
 }
 
 void BM_SubtractDaysVsChrono(benchmark::State& state)
 {
-    const auto n = static_cast<std::int32_t>(state.range(0));
-    sideBySide(
-        state, dates(),
-        [n](std::vector<DateType>& set) {
-            for (DateType& date : set) {
-                date.SubtractDays(n);
-                benchmark::DoNotOptimize(date);
-            }
-        },
-        [n](std::vector<DateType>& set) { chronoStep(set, -std::int64_t {n}); });
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(dates().size()));
+    stepVsChrono(state, &DateType::SubtractDays, -1);
 }
 
 void BM_PlusDaysVsChrono(benchmark::State& state)

@@ -1,7 +1,6 @@
 #include "date/DateType.h"
 
 #include <iostream>
-#include <optional>
 
 namespace {
 

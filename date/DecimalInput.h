@@ -10,9 +10,9 @@ namespace dates::internal {
 enum class NumberRead { Read, Unreadable, NotBegun };
 
 // Reads an integer exactly as `is >> value` does (value, stream state, characters consumed),
-// faster when the stream reads plain decimal numbers (the default format, classic locale): a
-// date is three numbers, and the standard locale machinery costs several times as much as the
-// digits themselves.
+// faster when the stream reads plain decimal numbers (the default format: decimal, white space
+// skipped, classic locale): a date is three numbers, and the standard locale machinery costs
+// several times as much as the digits themselves.
 NumberRead readDecimal(std::istream& is, std::int32_t& value);
 
 } // namespace dates::internal

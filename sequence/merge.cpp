@@ -7,7 +7,6 @@
 #include <cstring>
 #include <iostream>
 #include <type_traits>
-#include <utility>
 
 namespace {
 
@@ -74,21 +73,13 @@ template <typename T> T choose(bool condition, T ifTrue, T ifFalse)
     return ifFalse ^ ((ifTrue ^ ifFalse) & mask);
 }
 
-template <typename T> T* choose(bool condition, T* ifTrue, T* ifFalse)
-{
-    const auto address = [](T* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
-    return reinterpret_cast<T*>(choose(condition, address(ifTrue), address(ifFalse)));
-}
-
 // Where the merges read and write: dates, ordered by the key `Key`, and written back from the
 // keys compared...
 template <typename Key, typename Date = DateType> struct DateStore {
     using KeyType = typename Key::Type;
     Date* dates;
 
-    Date* At(std::size_t i) const { return dates + i; }
-    static KeyType KeyOf(const DateType* date) { return Key::Of(*date); }
-    KeyType KeyAt(std::size_t i) const { return KeyOf(At(i)); }
+    KeyType KeyAt(std::size_t i) const { return Key::Of(dates[i]); }
     void Put(std::size_t i, KeyType key) const { dates[i] = Key::Date(key); }
     DateStore From(std::size_t offset) const { return {dates + offset}; }
 };
@@ -100,13 +91,12 @@ struct KeyStore {
     unsigned char* bytes;
 
     unsigned char* At(std::size_t i) const { return bytes + i * sizeof(KeyType); }
-    static KeyType KeyOf(const unsigned char* at)
+    KeyType KeyAt(std::size_t i) const
     {
         KeyType key = 0;
-        std::memcpy(&key, at, sizeof key);
+        std::memcpy(&key, At(i), sizeof key);
         return key;
     }
-    KeyType KeyAt(std::size_t i) const { return KeyOf(At(i)); }
     void Put(std::size_t i, KeyType key) const { std::memcpy(At(i), &key, sizeof key); }
     KeyStore From(std::size_t offset) const { return {At(offset)}; }
 };
@@ -249,7 +239,8 @@ template <typename Key> Survey survey(const std::vector<DateType>& dates)
     for (std::size_t i = 1; i < n; i += block) {
         const std::size_t end = std::min(n, i + block);
         bool descending = false;
-        // Four dates a round: the loop's own counting is otherwise a fifth of its work.
+        // Four dates a round, which measured faster: the loop's own counting is a fair share of
+        // so small a body.
 #pragma GCC unroll 4
         for (std::size_t j = i; j < end; ++j) {
             const auto key = Key::Of(dates[j]);

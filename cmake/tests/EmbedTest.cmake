@@ -3,13 +3,7 @@
 # this project's programs were built, and that this project's warning flags stayed its own.
 file(REMOVE_RECURSE "${WORK_DIR}")
 
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "failed: ${ARGN}\n${output}")
-  endif()
-  set(output "${output}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../CheckedRun.cmake")
 
 set(build "${WORK_DIR}/build")
 run(${CMAKE_COMMAND} -S "${SOURCE_DIR}/cmake/tests/parent" -B "${build}" -G "${GENERATOR}"
