@@ -106,7 +106,7 @@ std::optional<DateType> DateType::FromChrono(const std::chrono::year_month_day& 
     if (!date.ok() || static_cast<int>(date.year()) == 0) {
         return std::nullopt;
     }
-    return DateType(static_cast<int>(date.year()),
-        static_cast<std::int32_t>(static_cast<unsigned>(date.month())),
-        static_cast<std::int32_t>(static_cast<unsigned>(date.day())), nullptr);
+    return FromFields(static_cast<std::int32_t>(static_cast<unsigned>(date.month())),
+        static_cast<std::int32_t>(static_cast<unsigned>(date.day())),
+        static_cast<int>(date.year()));
 }

@@ -8,7 +8,7 @@ std::optional<DateType> DateType::Make(
     if (!IsValid(month, day, year)) {
         return std::nullopt;
     }
-    return DateType(year, month, day, nullptr);
+    return FromFields(month, day, year);
 }
 
 std::optional<std::int64_t> daysBetween(const DateType& from, const DateType& to) noexcept

@@ -3,7 +3,6 @@
 #include "sequence/merge.h"
 
 #include "testsupport/ConsoleRedirect.h"
-#include "testsupport/RawDate.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -22,7 +21,7 @@ std::vector<DateType> datesFrom(const std::uint8_t* data, std::size_t size)
     for (std::size_t at = 0; at + 12 <= size; at += 12) {
         std::int32_t fields[3];
         std::memcpy(fields, data + at, sizeof fields);
-        dates.push_back(rawDate(fields[1], fields[2], fields[0]));
+        dates.push_back(DateType::FromFields(fields[1], fields[2], fields[0]));
     }
     return dates;
 }

@@ -1,7 +1,6 @@
 #include "sequence/merge.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,14 +20,11 @@ std::uint64_t unsign(std::int32_t field)
     return static_cast<std::uint32_t>(field) ^ signBit;
 }
 
-// The date of these fields, stored as they are (valid or not), the year's bits first.
+// The date of these fields, stored as they are (valid or not).
 DateType fromFields(std::uint32_t year, std::uint32_t month, std::uint32_t day)
 {
-    // DateType is its three fields, year first, and nothing else.
-    static_assert(
-        sizeof(DateType) == 3 * sizeof(std::uint32_t) && std::is_trivially_copyable_v<DateType>);
-    const std::uint32_t fields[3] = {year, month, day};
-    return std::bit_cast<DateType>(fields);
+    return DateType::FromFields(static_cast<std::int32_t>(month), static_cast<std::int32_t>(day),
+        static_cast<std::int32_t>(year));
 }
 
 // Any fields: 96 bits.

@@ -1,7 +1,6 @@
 #include "date/DateType.h"
 
 #include "testsupport/ConsoleRedirect.h"
-#include "testsupport/RawDate.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +14,6 @@
 namespace {
 
 constexpr const char* countMessage = "ERROR: This is not a valid number of days.\n";
-
-DateType raw(std::int32_t month, std::int32_t day, std::int32_t year)
-{
-    return rawDate(month, day, year);
-}
 
 std::string text(const DateType& date)
 {
@@ -130,26 +124,29 @@ struct StepCase {
 TEST(DateTypeStepping, CrossesMonthYearAndLeapDayBoundaries)
 {
     const StepCase cases[] = {
-        {raw(12, 31, 2000), true, 1, raw(1, 1, 2001)},
-        {raw(2, 28, 2000), true, 1, raw(2, 29, 2000)},
-        {raw(2, 28, 100), true, 1, raw(3, 1, 100)},
-        {raw(4, 30, 2000), true, 1, raw(5, 1, 2000)},
-        {raw(1, 1, 2000), true, 366, raw(1, 1, 2001)},
-        {raw(12, 31, -1), true, 1, raw(1, 1, 0)},
-        {raw(2, 28, 0), true, 1, raw(2, 29, 0)},
-        {raw(3, 1, 2000), false, 1, raw(2, 29, 2000)},
-        {raw(3, 1, 100), false, 1, raw(2, 28, 100)},
-        {raw(1, 1, 2000), false, 1, raw(12, 31, 1999)},
-        {raw(8, 1, 2000), false, 1, raw(7, 31, 2000)},
-        {raw(5, 1, 2000), false, 1, raw(4, 30, 2000)},
-        {raw(2, 1, 2000), false, 1, raw(1, 31, 2000)},
-        {raw(1, 1, 1), false, 1, raw(12, 31, 0)},
+        {DateType::FromFields(12, 31, 2000), true, 1, DateType::FromFields(1, 1, 2001)},
+        {DateType::FromFields(2, 28, 2000), true, 1, DateType::FromFields(2, 29, 2000)},
+        {DateType::FromFields(2, 28, 100), true, 1, DateType::FromFields(3, 1, 100)},
+        {DateType::FromFields(4, 30, 2000), true, 1, DateType::FromFields(5, 1, 2000)},
+        {DateType::FromFields(1, 1, 2000), true, 366, DateType::FromFields(1, 1, 2001)},
+        {DateType::FromFields(12, 31, -1), true, 1, DateType::FromFields(1, 1, 0)},
+        {DateType::FromFields(2, 28, 0), true, 1, DateType::FromFields(2, 29, 0)},
+        {DateType::FromFields(3, 1, 2000), false, 1, DateType::FromFields(2, 29, 2000)},
+        {DateType::FromFields(3, 1, 100), false, 1, DateType::FromFields(2, 28, 100)},
+        {DateType::FromFields(1, 1, 2000), false, 1, DateType::FromFields(12, 31, 1999)},
+        {DateType::FromFields(8, 1, 2000), false, 1, DateType::FromFields(7, 31, 2000)},
+        {DateType::FromFields(5, 1, 2000), false, 1, DateType::FromFields(4, 30, 2000)},
+        {DateType::FromFields(2, 1, 2000), false, 1, DateType::FromFields(1, 31, 2000)},
+        {DateType::FromFields(1, 1, 1), false, 1, DateType::FromFields(12, 31, 0)},
         // 146097 days are exactly 400 years, and 2147483647 = 14699 * 146097 + 3844.
-        {raw(1, 1, 2000), true, INT32_MAX, raw(7, 11, 2010 + 14699 * 400)},
-        {raw(7, 11, 2010 + 14699 * 400), false, INT32_MAX, raw(1, 1, 2000)},
-        {raw(12, 30, INT32_MAX), true, 1, raw(12, 31, INT32_MAX)},
-        {raw(1, 2, INT32_MIN), false, 1, raw(1, 1, INT32_MIN)},
-        {raw(1, 1, INT32_MIN), true, INT32_MAX, raw(7, 11, INT32_MIN + 10 + 14699 * 400)},
+        {DateType::FromFields(1, 1, 2000), true, INT32_MAX,
+            DateType::FromFields(7, 11, 2010 + 14699 * 400)},
+        {DateType::FromFields(7, 11, 2010 + 14699 * 400), false, INT32_MAX,
+            DateType::FromFields(1, 1, 2000)},
+        {DateType::FromFields(12, 30, INT32_MAX), true, 1, DateType::FromFields(12, 31, INT32_MAX)},
+        {DateType::FromFields(1, 2, INT32_MIN), false, 1, DateType::FromFields(1, 1, INT32_MIN)},
+        {DateType::FromFields(1, 1, INT32_MIN), true, INT32_MAX,
+            DateType::FromFields(7, 11, INT32_MIN + 10 + 14699 * 400)},
     };
     for (const auto& c : cases) {
         ConsoleRedirect console;
@@ -167,14 +164,14 @@ TEST(DateTypeStepping, RefusesCountsOfZeroOrLessAndCountsPastTheYearRange)
         std::int32_t n;
     };
     const Refusal cases[] = {
-        {raw(1, 1, 2000), true, 0},
-        {raw(1, 1, 2000), false, -5},
-        {raw(1, 1, 2000), true, INT32_MIN},
-        {raw(1, 1, 2000), false, 0},
-        {raw(12, 31, INT32_MAX), true, 1},
-        {raw(1, 1, INT32_MIN), false, 1},
-        {raw(1, 1, INT32_MAX), true, INT32_MAX},
-        {raw(12, 31, INT32_MIN), false, INT32_MAX},
+        {DateType::FromFields(1, 1, 2000), true, 0},
+        {DateType::FromFields(1, 1, 2000), false, -5},
+        {DateType::FromFields(1, 1, 2000), true, INT32_MIN},
+        {DateType::FromFields(1, 1, 2000), false, 0},
+        {DateType::FromFields(12, 31, INT32_MAX), true, 1},
+        {DateType::FromFields(1, 1, INT32_MIN), false, 1},
+        {DateType::FromFields(1, 1, INT32_MAX), true, INT32_MAX},
+        {DateType::FromFields(12, 31, INT32_MIN), false, INT32_MAX},
     };
     for (const auto& c : cases) {
         ConsoleRedirect console;
@@ -187,8 +184,10 @@ TEST(DateTypeStepping, RefusesCountsOfZeroOrLessAndCountsPastTheYearRange)
 TEST(DateTypeStepping, LeavesDatesThatDoNotFitTheirMonthSilently)
 {
     for (const DateType& from :
-        {raw(13, 5, 2000), raw(0, 1, 2000), raw(2, 30, 2000), raw(2, 29, 2001), raw(4, 31, 2000),
-            raw(1, 0, 2000), raw(INT32_MIN, INT32_MIN, INT32_MIN)}) {
+        {DateType::FromFields(13, 5, 2000), DateType::FromFields(0, 1, 2000),
+            DateType::FromFields(2, 30, 2000), DateType::FromFields(2, 29, 2001),
+            DateType::FromFields(4, 31, 2000), DateType::FromFields(1, 0, 2000),
+            DateType::FromFields(INT32_MIN, INT32_MIN, INT32_MIN)}) {
         ConsoleRedirect console;
         DateType date = from;
         date.AddDays(3);
@@ -210,8 +209,9 @@ TEST(DateTypeStepping, MatchesTheOneDayStepsFromRandomDates)
     for (int start = 0; start < 300; ++start) {
         const int year = start % 3 == 0 ? anyYear(random) / 2 : smallYear(random);
         // Many starts sit at the end of February, where the leap rule decides.
-        const DateType from
-            = start % 4 == 0 ? raw(2, 28 + start % 3, year) : raw(month(random), day(random), year);
+        const DateType from = start % 4 == 0
+            ? DateType::FromFields(2, 28 + start % 3, year)
+            : DateType::FromFields(month(random), day(random), year);
         for (const bool forward : {true, false}) {
             LiteralDate literal {from.Year(), from.Month(), from.Day()};
             for (std::int32_t n = 1; n <= 1500; ++n) {
@@ -232,7 +232,7 @@ TEST(DateTypeStepping, WalksEveryDayLikeTheStandardCalendar)
     using namespace std::chrono;
     const sys_days first = year_month_day(year(-10000), January, day(1));
     const sys_days last = year_month_day(year(10000), December, day(31));
-    DateType date = raw(1, 1, -10000);
+    DateType date = DateType::FromFields(1, 1, -10000);
     for (sys_days today = first; today < last; today += days(1)) {
         DateType next = date;
         next.AddDays(1);

@@ -2,7 +2,6 @@
 
 #include "testsupport/ConsoleRedirect.h"
 #include "testsupport/GroupingLocale.h"
-#include "testsupport/RawDate.h"
 
 #include <gtest/gtest.h>
 
@@ -147,8 +146,8 @@ TEST(DateTypeOrdering, OperatorsOrderTheRawFieldsYearFirst)
     for (int i = 0; i < 3000; ++i) {
         const std::int32_t a[] = {field(i), field(i), field(i)}; // year, month, day
         const std::int32_t b[] = {field(i), field(i), field(i)};
-        const DateType x = rawDate(a[1], a[2], a[0]);
-        const DateType y = i % 4 == 0 ? x : rawDate(b[1], b[2], b[0]);
+        const DateType x = DateType::FromFields(a[1], a[2], a[0]);
+        const DateType y = i % 4 == 0 ? x : DateType::FromFields(b[1], b[2], b[0]);
         const auto fieldsX = std::tie(a[0], a[1], a[2]);
         const auto fieldsY = i % 4 == 0 ? fieldsX : std::tie(b[0], b[1], b[2]);
         EXPECT_EQ(x < y, fieldsX < fieldsY);

@@ -1,7 +1,6 @@
 #include "date/DateType.h"
 
 #include "testsupport/ConsoleRedirect.h"
-#include "testsupport/RawDate.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +40,7 @@ TEST(SilentInterface, AgreesWithChronoOnEveryDayOfSixThousandYears)
     ConsoleRedirect console;
     const sys_days first = year(-3000) / January / 1;
     const sys_days last = year(3000) / December / 31;
-    DateType date = rawDate(1, 1, -3000);
+    DateType date = DateType::FromFields(1, 1, -3000);
     for (sys_days today = first; today <= last; today += days(1)) {
         const year_month_day ymd(today);
         const int y = static_cast<int>(ymd.year());
@@ -81,7 +80,8 @@ TEST(SilentInterface, CountsDaysLikeChronoAndStepsLikeAddDays)
     std::uniform_int_distribution<std::int32_t> count(INT32_MIN, INT32_MAX);
     const auto randomDate = [&](int y) {
         const int m = month(random);
-        return rawDate(m, std::min(day(random), dates::internal::daysInMonth(y, m)), y);
+        return DateType::FromFields(
+            m, std::min(day(random), dates::internal::daysInMonth(y, m)), y);
     };
     for (int i = 0; i < 200000; ++i) {
         const DateType from = randomDate(chronoYear(random));
@@ -118,8 +118,8 @@ TEST(SilentInterface, CountsDaysLikeChronoAndStepsLikeAddDays)
 TEST(SilentInterface, RefusesToLeaveTheYearRangeAndNeverWraps)
 {
     ConsoleRedirect console;
-    const DateType first = rawDate(1, 1, INT32_MIN);
-    const DateType last = rawDate(12, 31, INT32_MAX);
+    const DateType first = DateType::FromFields(1, 1, INT32_MIN);
+    const DateType last = DateType::FromFields(12, 31, INT32_MAX);
     const std::int64_t firstDay = *first.DayNumber();
     const std::int64_t lastDay = *last.DayNumber();
     EXPECT_EQ(DateType::FromDayNumber(firstDay), first);
@@ -148,11 +148,13 @@ TEST(SilentInterface, InvalidDatesHaveNoDayNumberButKeepTheirFieldsInText)
         DateType date;
         const char* iso;
     };
-    for (const Case& c : {Case {rawDate(13, 1, 2000), "2000-13-01"},
-             Case {rawDate(2, 30, 2000), "2000-02-30"}, Case {rawDate(1, 0, 2000), "2000-01-00"},
-             Case {rawDate(0, 1, 2000), "2000-00-01"}, Case {rawDate(-1, -5, -7), "-0007--01--05"},
-             Case {
-                 rawDate(INT32_MIN, INT32_MAX, INT32_MIN), "-2147483648--2147483648-2147483647"}}) {
+    for (const Case& c : {Case {DateType::FromFields(13, 1, 2000), "2000-13-01"},
+             Case {DateType::FromFields(2, 30, 2000), "2000-02-30"},
+             Case {DateType::FromFields(1, 0, 2000), "2000-01-00"},
+             Case {DateType::FromFields(0, 1, 2000), "2000-00-01"},
+             Case {DateType::FromFields(-1, -5, -7), "-0007--01--05"},
+             Case {DateType::FromFields(INT32_MIN, INT32_MAX, INT32_MIN),
+                 "-2147483648--2147483648-2147483647"}}) {
         EXPECT_EQ(c.date.DayNumber(), std::nullopt) << c.iso;
         EXPECT_EQ(c.date.PlusDays(0), std::nullopt) << c.iso;
         EXPECT_EQ(c.date.Weekday(), std::nullopt) << c.iso;
@@ -168,23 +170,24 @@ TEST(SilentInterface, InvalidDatesHaveNoDayNumberButKeepTheirFieldsInText)
     EXPECT_EQ(DateType::Make(2, 29, 2000), DateType(2, 29, 2000));
     EXPECT_EQ(DateType::FromChrono(year(2023) / February / 29), std::nullopt);
     EXPECT_EQ(DateType::FromChrono(year(0) / January / 1), std::nullopt);
-    EXPECT_EQ(rawDate(1, 1, 32768).ToChrono(), std::nullopt);
-    EXPECT_EQ(rawDate(1, 1, -32768).ToChrono(), std::nullopt);
-    EXPECT_EQ(rawDate(12, 31, 32767).ToChrono(), year(32767) / December / 31);
+    EXPECT_EQ(DateType::FromFields(1, 1, 32768).ToChrono(), std::nullopt);
+    EXPECT_EQ(DateType::FromFields(1, 1, -32768).ToChrono(), std::nullopt);
+    EXPECT_EQ(DateType::FromFields(12, 31, 32767).ToChrono(), year(32767) / December / 31);
     EXPECT_EQ(console.TakeOutput(), "") << "the silent interface never writes";
 }
 
 TEST(SilentInterface, IsoTextOfLongYearsAndOnlyThat)
 {
-    for (const DateType& date : {rawDate(1, 1, 12345), rawDate(3, 15, -44),
-             rawDate(12, 31, INT32_MAX), rawDate(1, 1, INT32_MIN), rawDate(1, 1, 10000),
-             rawDate(12, 31, 9999), rawDate(1, 1, -1)}) {
+    for (const DateType& date : {DateType::FromFields(1, 1, 12345),
+             DateType::FromFields(3, 15, -44), DateType::FromFields(12, 31, INT32_MAX),
+             DateType::FromFields(1, 1, INT32_MIN), DateType::FromFields(1, 1, 10000),
+             DateType::FromFields(12, 31, 9999), DateType::FromFields(1, 1, -1)}) {
         EXPECT_EQ(DateType::FromIsoString(date.ToIsoString()), date) << date.ToIsoString();
     }
-    EXPECT_EQ(rawDate(1, 1, 12345).ToIsoString(), "+12345-01-01");
-    EXPECT_EQ(rawDate(3, 15, -44).ToIsoString(), "-0044-03-15");
-    EXPECT_EQ(rawDate(1, 1, INT32_MIN).ToIsoString(), "-2147483648-01-01");
-    EXPECT_EQ(rawDate(7, 4, 76).ToIsoString(), "0076-07-04");
+    EXPECT_EQ(DateType::FromFields(1, 1, 12345).ToIsoString(), "+12345-01-01");
+    EXPECT_EQ(DateType::FromFields(3, 15, -44).ToIsoString(), "-0044-03-15");
+    EXPECT_EQ(DateType::FromFields(1, 1, INT32_MIN).ToIsoString(), "-2147483648-01-01");
+    EXPECT_EQ(DateType::FromFields(7, 4, 76).ToIsoString(), "0076-07-04");
     for (const char* text : {"", "2024", "2024-01", "2024-1-05", "2024-01-5", " 2024-01-05",
              "2024-01-05 ", "2024/01/05", "20240105", "2024-01-05x", "+2024-01-05", "02024-01-05",
              "-02024-01-05", "+012345-01-01", "12345-01-01", "2024-02-30", "2023-02-29",
@@ -198,10 +201,10 @@ TEST(SilentInterface, IsoTextOfLongYearsAndOnlyThat)
 TEST(SilentInterface, HashesEqualDatesAlikeAndConsecutiveDaysApart)
 {
     std::unordered_set<std::size_t> hashes;
-    DateType date = rawDate(1, 1, -200);
+    DateType date = DateType::FromFields(1, 1, -200);
     for (int i = 0; i < 200000; ++i) {
         EXPECT_EQ(std::hash<DateType> {}(date),
-            std::hash<DateType> {}(rawDate(date.Month(), date.Day(), date.Year())));
+            std::hash<DateType> {}(DateType::FromFields(date.Month(), date.Day(), date.Year())));
         hashes.insert(std::hash<DateType> {}(date));
         date = *date.PlusDays(1);
     }

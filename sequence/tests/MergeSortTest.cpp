@@ -1,7 +1,6 @@
 #include "sequence/merge.h"
 
 #include "testsupport/ConsoleRedirect.h"
-#include "testsupport/RawDate.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +67,8 @@ TEST(MergeSort, MatchesStableSortOnRandomVectors)
 
 TEST(MergeSort, OrdersFieldsInFullBeyondTheirLow16Bits)
 {
-    const DateVector wide {rawDate(0x1'0000, 1, 2000), rawDate(1, 1, 2000)};
+    const DateVector wide {
+        DateType::FromFields(0x1'0000, 1, 2000), DateType::FromFields(1, 1, 2000)};
     DateVector v = wide;
     mergeSort(v);
     EXPECT_EQ(v, (DateVector {wide[1], wide[0]}));
@@ -85,8 +85,8 @@ TEST(MergeSort, OrdersAnyFieldValuesLikeStableSort)
     for (const std::size_t n : {5, 16, 33, 1000, 50001}) {
         DateVector dates;
         for (std::size_t i = 0; i < n; ++i) {
-            dates.push_back(
-                rawDate(fields[pick(random)], fields[pick(random)], fields[pick(random)]));
+            dates.push_back(DateType::FromFields(
+                fields[pick(random)], fields[pick(random)], fields[pick(random)]));
         }
         DateVector sorted = dates;
         mergeSort(sorted);

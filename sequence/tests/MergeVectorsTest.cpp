@@ -1,7 +1,6 @@
 #include "sequence/merge.h"
 
 #include "testsupport/ConsoleRedirect.h"
-#include "testsupport/RawDate.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +66,8 @@ TEST(MergeVectors, RefusesWithAMessageAndLeavesOutputUntouched)
         {{feb1, jan1}, {feb1, jan1}, 4, firstMessage},
         {{jan1}, {mar1, feb1}, 3, secondMessage},
         // Descending, though in the order of their fields' low 16 bits.
-        {{rawDate(0x1'0000, 1, 2000), rawDate(1, 1, 2000)}, {}, 2, firstMessage},
+        {{DateType::FromFields(0x1'0000, 1, 2000), DateType::FromFields(1, 1, 2000)}, {}, 2,
+            firstMessage},
         {{jan1}, {feb1}, 1, "ERROR: The output vector is too short for the merge.\n"},
     };
     for (const auto& c : cases) {

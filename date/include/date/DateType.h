@@ -45,6 +45,17 @@ public:
     constexpr std::int32_t Month() const noexcept { return month; }
     constexpr std::int32_t Year() const noexcept { return year; }
 
+    // The date of these fields exactly as given, valid or not, and silent: for tests, containers
+    // and dates read from elsewhere, which IsValid() then judges. The only member that makes a
+    // date IsValid() rejects on purpose.
+    //
+    // Example: DateType::FromFields(2, 30, 2024).IsValid() is false.
+    static constexpr DateType FromFields(
+        std::int32_t month, std::int32_t day, std::int32_t year) noexcept
+    {
+        return DateType(Fields {.year = year, .month = month, .day = day});
+    }
+
     // The date if it is valid, and nothing otherwise; never a message.
     static std::optional<DateType> Make(
         std::int32_t month, std::int32_t day, std::int32_t year) noexcept;
@@ -69,7 +80,7 @@ public:
         }
         const internal::CivilDate date = internal::civilFromDays(
             internal::firstDay + static_cast<std::uint64_t>(days - first));
-        return DateType(static_cast<std::int32_t>(date.year), date.month, date.day, nullptr);
+        return FromFields(date.month, date.day, static_cast<std::int32_t>(date.year));
     }
 
     // The date `days` days later (earlier when negative): what AddDays and SubtractDays give,
@@ -82,7 +93,7 @@ public:
             || !dates::internal::moveDays(date, days)) {
             return std::nullopt;
         }
-        return DateType(static_cast<std::int32_t>(date.year), date.month, date.day, nullptr);
+        return FromFields(date.month, date.day, static_cast<std::int32_t>(date.year));
     }
 
     // ISO 8601 weekday, 1 = Monday ... 7 = Sunday, and day of the year, 1 ... 366; nothing for a
@@ -155,11 +166,16 @@ public:
     static bool InputEndedEarly(std::istream& is);
 
 private:
-    // The fields as given, unchecked and silent.
-    constexpr DateType(std::int32_t y, std::int32_t m, std::int32_t d, std::nullptr_t)
-        : year(y)
-        , month(m)
-        , day(d)
+    // The fields by name, in the order they are declared: the constructor that all others call.
+    struct Fields {
+        std::int32_t year;
+        std::int32_t month;
+        std::int32_t day;
+    };
+    constexpr explicit DateType(Fields fields) noexcept
+        : year(fields.year)
+        , month(fields.month)
+        , day(fields.day)
     {
     }
 
