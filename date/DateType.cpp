@@ -12,30 +12,29 @@ int sign(std::strong_ordering order)
 
 } // namespace
 
-DateType::DateType(std::int32_t month, std::int32_t day, std::int32_t year)
+DateType::DateType(std::int32_t newMonth, std::int32_t newDay, std::int32_t newYear)
 {
-    SetDate(month, day, year);
+    SetDate(newMonth, newDay, newYear);
 }
 
-bool DateType::SetDate(std::int32_t month, std::int32_t day, std::int32_t year)
+bool DateType::SetDate(std::int32_t newMonth, std::int32_t newDay, std::int32_t newYear)
 {
-    if (!IsValid(month, day, year)) {
+    if (!IsValid(newMonth, newDay, newYear)) {
         std::cout << "ERROR: This is not a valid date.  Date will be set to default.\n";
         *this = DateType();
         return false;
     }
-    this->year = year;
-    this->month = month;
-    this->day = day;
+    *this = FromFields(newMonth, newDay, newYear);
     return true;
 }
 
-int DateType::Compare(std::int32_t year, std::int32_t month, std::int32_t day) const
+int DateType::Compare(std::int32_t otherYear, std::int32_t otherMonth, std::int32_t otherDay) const
 {
-    return sign(std::tie(this->year, this->month, this->day) <=> std::tie(year, month, day));
+    return sign(std::tie(year, month, day) <=> std::tie(otherYear, otherMonth, otherDay));
 }
 
-int DateType::CompareCentury(std::int32_t year, std::int32_t /*month*/, std::int32_t /*day*/) const
+int DateType::CompareCentury(
+    std::int32_t otherYear, std::int32_t /*month*/, std::int32_t /*day*/) const
 {
-    return sign(this->year / 100 <=> year / 100);
+    return sign(year / 100 <=> otherYear / 100);
 }

@@ -50,5 +50,7 @@ std::size_t std::hash<DateType>::operator()(const DateType& date) const noexcept
         ^ static_cast<std::uint32_t>(date.Day());
     key = (key ^ (key >> 30)) * 0xbf58476d1ce4e5b9U;
     key = (key ^ (key >> 27)) * 0x94d049bb133111ebU;
-    return static_cast<std::size_t>(key ^ (key >> 31));
+    // Where std::size_t is narrower than 64 bits the mask keeps the low bits, without a cast
+    // that would be redundant where it is not.
+    return (key ^ (key >> 31)) & SIZE_MAX;
 }
