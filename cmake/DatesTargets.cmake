@@ -68,9 +68,14 @@ function(dates_library name)
   endif()
 endfunction()
 
-# A test program of this project, run by CTest.
+# A GoogleTest program of this project, run by CTest; without GoogleTest it is left out, and
+# named in the configure step's summary.
 function(dates_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+  if(NOT TARGET GTest::gtest_main)
+    set_property(GLOBAL APPEND PROPERTY DATES_SKIPPED_TESTS ${name})
+    return()
+  endif()
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
   dates_warnings(${name})

@@ -18,7 +18,7 @@ if(KIND STREQUAL "shared")
 endif()
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
 foreach(installed bin/dates include/date/DateType.h include/date/CalendarDetail.h
-                  include/date/date_export.h include/sequence/merge.h share/man/man1/dates.1
+                  include/date/date_export.h include/date/version.h include/sequence/merge.h share/man/man1/dates.1
                   share/doc/dates/LICENSE ${LIBDIR}/cmake/dates/datesConfig.cmake
                   ${LIBDIR}/pkgconfig/dates.pc)
   if(NOT EXISTS "${prefix}/${installed}")
@@ -56,18 +56,6 @@ run(${CMAKE_COMMAND} -S "${consumer}" -B "${WORK_DIR}/consumer-build" -G "${GENE
 run(${CMAKE_COMMAND} --build "${WORK_DIR}/consumer-build")
 check_programs("${WORK_DIR}/consumer-build" find_package)
 
-find_program(PKG_CONFIG pkg-config REQUIRED)
-set(ENV{PKG_CONFIG_PATH} "${prefix}/${LIBDIR}/pkgconfig")
-run(${PKG_CONFIG} --cflags --libs dates)
-string(STRIP "${output}" pkgFlags)
-separate_arguments(pkgFlags UNIX_COMMAND "${pkgFlags}")
-separate_arguments(cxxFlags UNIX_COMMAND "${CXX_FLAGS} ${LINKER_FLAGS}")
-foreach(program example every_name)
-  run(${CXX} -std=c++20 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror ${cxxFlags}
-      "${consumer}/${program}.cpp" ${pkgFlags} -o "${consumer}/${program}")
-endforeach()
-check_programs("${consumer}" pkg-config)
-
 if(KIND STREQUAL "shared")
   # A versioned soname, and only the public interface exported.
   file(GLOB library "${prefix}/${LIBDIR}/libdates_date.so.*.*.*")
@@ -87,3 +75,23 @@ if(KIND STREQUAL "shared")
     endforeach()
   endforeach()
 endif()
+
+find_program(PKG_CONFIG pkg-config)
+if(NOT PKG_CONFIG)
+  # The test's property SKIP_REGULAR_EXPRESSION reports it skipped: the rest has passed.
+  message("skipped: pkg-config not found (Debian: pkg-config); the CMake package works")
+  return()
+endif()
+set(ENV{PKG_CONFIG_PATH} "${prefix}/${LIBDIR}/pkgconfig")
+run(${PKG_CONFIG} --modversion dates)
+string(STRIP "${output}" pkgVersion)
+run(${PKG_CONFIG} --cflags --libs dates)
+string(STRIP "${output}" pkgFlags)
+separate_arguments(pkgFlags UNIX_COMMAND "${pkgFlags}")
+separate_arguments(cxxFlags UNIX_COMMAND "${CXX_FLAGS} ${LINKER_FLAGS}")
+foreach(program example every_name)
+  run(${CXX} -std=c++20 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror ${cxxFlags}
+      "-DEXPECTED_VERSION=\"${pkgVersion}\"" "${consumer}/${program}.cpp" ${pkgFlags} -o "${consumer}/${program}")
+endforeach()
+check_programs("${consumer}" pkg-config)
+

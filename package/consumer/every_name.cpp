@@ -1,6 +1,7 @@
 // Uses every name of the installed libraries' interface, under strict warnings; exits with 1
 // if any gives an unexpected result.
 #include <date/DateType.h>
+#include <date/version.h>
 #include <sequence/merge.h>
 
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -66,5 +68,12 @@ int main()
     expect(mergeVectors(first, second, out) && out[1] == DateType(1, 2, 2000), "mergeVectors");
     std::vector<DateType> unsorted {DateType(1, 3, 2000), DateType()};
     expect(mergeSort(unsorted) && unsorted.front() == DateType(), "mergeSort");
+
+    // The header's version is the package's (EXPECTED_VERSION: from find_package or pkg-config).
+    expect(std::to_string(DATES_VERSION_MAJOR) + '.' + std::to_string(DATES_VERSION_MINOR) + '.'
+                + std::to_string(DATES_VERSION_PATCH)
+            == DATES_VERSION,
+        "DATES_VERSION_MAJOR, _MINOR, _PATCH");
+    expect(std::string(DATES_VERSION) == EXPECTED_VERSION, "DATES_VERSION");
     return failures == 0 ? 0 : 1;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 202002L
+#error "the dates libraries need C++20 or later (g++ and clang++: -std=c++20)"
+#endif
+
 #include "date/DateType.h"
 #include "sequence/sequence_export.h"
 
