@@ -66,6 +66,12 @@ function(dates_library name)
   if(BUILD_SHARED_LIBS)
     set_target_properties(${objects} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   endif()
+
+  # The static archive beside a shared library, of the same (position-independent) objects.
+  if(BUILD_SHARED_LIBS AND DATES_STATIC_ARCHIVES)
+    add_library(${target}_static STATIC $<TARGET_OBJECTS:${objects}>)
+    set_target_properties(${target}_static PROPERTIES OUTPUT_NAME ${target})
+  endif()
 endfunction()
 
 # A GoogleTest program of this project, run by CTest; without GoogleTest it is left out, and

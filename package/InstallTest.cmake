@@ -1,11 +1,11 @@
 # Installs the project into a fresh prefix under WORK_DIR, then builds two programs of an
-# outside project against it and runs them: the README's example (its first C++ block) and
-# package/consumer/every_name.cpp, once through find_package and once through pkg-config.
-# KIND static installs the build in BUILD_DIR; KIND shared first builds the libraries shared.
+# outside project against it and runs them (Consumer.cmake), once through find_package and once
+# through pkg-config. KIND static installs the build in BUILD_DIR; KIND shared first builds the
+# project with shared libraries in WORK_DIR/build (which the Debian package test then packs).
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(prefix "${WORK_DIR}/prefix")
 
-include("${CMAKE_CURRENT_LIST_DIR}/../cmake/CheckedRun.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/Consumer.cmake")
 
 set(flags "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
           "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}" "-DCMAKE_SHARED_LINKER_FLAGS=${LINKER_FLAGS}")
@@ -18,9 +18,9 @@ if(KIND STREQUAL "shared")
 endif()
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
 foreach(installed bin/dates include/date/DateType.h include/date/CalendarDetail.h
-                  include/date/date_export.h include/date/version.h include/sequence/merge.h share/man/man1/dates.1
-                  share/doc/dates/LICENSE ${LIBDIR}/cmake/dates/datesConfig.cmake
-                  ${LIBDIR}/pkgconfig/dates.pc)
+                  include/date/date_export.h include/date/version.h include/sequence/merge.h
+                  share/man/man1/dates.1 share/doc/dates/LICENSE
+                  ${LIBDIR}/cmake/dates/datesConfig.cmake ${LIBDIR}/pkgconfig/dates.pc)
   if(NOT EXISTS "${prefix}/${installed}")
     message(FATAL_ERROR "not installed: ${installed}")
   endif()
@@ -31,30 +31,12 @@ foreach(private DecimalInput.h StreamFormat.h)
   endif()
 endforeach()
 
-file(READ "${SOURCE_DIR}/README.md" readme)
-string(REGEX MATCH "```cpp\n([^`]*)```" block "${readme}")
-if(NOT block)
-  message(FATAL_ERROR "README.md has no C++ example")
-endif()
 set(consumer "${WORK_DIR}/consumer")
-file(MAKE_DIRECTORY "${consumer}")
-file(WRITE "${consumer}/example.cpp" "${CMAKE_MATCH_1}")
-file(COPY "${SOURCE_DIR}/package/consumer/CMakeLists.txt" "${SOURCE_DIR}/package/consumer/every_name.cpp"
-     DESTINATION "${consumer}")
-file(READ "${SOURCE_DIR}/package/consumer/example.expected" expected)
-
-function(check_programs dir how)
-  run(${CMAKE_COMMAND} -E env "LD_LIBRARY_PATH=${prefix}/${LIBDIR}" "${dir}/example")
-  if(NOT output STREQUAL expected)
-    message(FATAL_ERROR "the example (${how}) printed:\n${output}\nexpected:\n${expected}")
-  endif()
-  run(${CMAKE_COMMAND} -E env "LD_LIBRARY_PATH=${prefix}/${LIBDIR}" "${dir}/every_name")
-endfunction()
-
+write_consumer("${consumer}")
 run(${CMAKE_COMMAND} -S "${consumer}" -B "${WORK_DIR}/consumer-build" -G "${GENERATOR}"
     "-DCMAKE_PREFIX_PATH=${prefix}" ${flags})
 run(${CMAKE_COMMAND} --build "${WORK_DIR}/consumer-build")
-check_programs("${WORK_DIR}/consumer-build" find_package)
+check_programs("${WORK_DIR}/consumer-build" "${prefix}/${LIBDIR}" find_package)
 
 if(KIND STREQUAL "shared")
   # A versioned soname, and only the public interface exported.
@@ -93,5 +75,5 @@ foreach(program example every_name)
   run(${CXX} -std=c++20 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror ${cxxFlags}
       "-DEXPECTED_VERSION=\"${pkgVersion}\"" "${consumer}/${program}.cpp" ${pkgFlags} -o "${consumer}/${program}")
 endforeach()
-check_programs("${consumer}" pkg-config)
+check_programs("${consumer}" "${prefix}/${LIBDIR}" pkg-config)
 

@@ -1,0 +1,27 @@
+# For the install and package tests: an outside project that uses the installed libraries.
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/CheckedRun.cmake")
+
+# Writes the consumer's sources into `dir`: the README's example (its first C++ block) and
+# package/consumer (a CMake project and every_name.cpp). Sets `expected`, the example's output.
+function(write_consumer dir)
+  file(READ "${SOURCE_DIR}/README.md" readme)
+  string(REGEX MATCH "```cpp\n([^`]*)```" block "${readme}")
+  if(NOT block)
+    message(FATAL_ERROR "README.md has no C++ example")
+  endif()
+  file(MAKE_DIRECTORY "${dir}")
+  file(WRITE "${dir}/example.cpp" "${CMAKE_MATCH_1}")
+  file(COPY "${SOURCE_DIR}/package/consumer/CMakeLists.txt"
+            "${SOURCE_DIR}/package/consumer/every_name.cpp" DESTINATION "${dir}")
+  file(READ "${SOURCE_DIR}/package/consumer/example.expected" expected)
+  set(expected "${expected}" PARENT_SCOPE)
+endfunction()
+
+# Runs the two programs built in `dir`, with the libraries in `libdir`; `how` names the build.
+function(check_programs dir libdir how)
+  run(${CMAKE_COMMAND} -E env "LD_LIBRARY_PATH=${libdir}" "${dir}/example")
+  if(NOT output STREQUAL expected)
+    message(FATAL_ERROR "the example (${how}) printed:\n${output}\nexpected:\n${expected}")
+  endif()
+  run(${CMAKE_COMMAND} -E env "LD_LIBRARY_PATH=${libdir}" "${dir}/every_name")
+endfunction()
