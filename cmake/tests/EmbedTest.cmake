@@ -1,5 +1,5 @@
-# Configures and builds cmake/tests/parent with this project added as a subdirectory and
-# GoogleTest unavailable, then checks that the parent sees only its own tests, that none of
+# Configures and builds cmake/tests/parent with this project added as HOW says (add_subdirectory,
+# or FetchContent with the parent's -Wshadow -Werror) and GoogleTest unavailable, then checks that the parent sees only its own tests, that none of
 # this project's programs were built, and that this project's warning flags stayed its own.
 file(REMOVE_RECURSE "${WORK_DIR}")
 
@@ -7,7 +7,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/../CheckedRun.cmake")
 
 set(build "${WORK_DIR}/build")
 run(${CMAKE_COMMAND} -S "${SOURCE_DIR}/cmake/tests/parent" -B "${build}" -G "${GENERATOR}"
-    "-DDATES_SOURCE_DIR=${SOURCE_DIR}" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
+    "-DDATES_SOURCE_DIR=${SOURCE_DIR}" "-DDATES_HOW=${HOW}" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "-DCMAKE_CXX_COMPILER=${CXX}"
     "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}")
 run(${CMAKE_COMMAND} --build "${build}")
@@ -18,7 +18,12 @@ if(NOT output MATCHES "Test +#1: parent_test\n" OR NOT output MATCHES "Total Tes
 endif()
 run(${CMAKE_COMMAND} -E chdir "${build}" ctest --output-on-failure)
 
-file(GLOB_RECURSE built LIST_DIRECTORIES false RELATIVE "${build}/dates" "${build}/dates/*")
+if(HOW STREQUAL "FetchContent")
+  set(subproject "${build}/_deps/dates-build")
+else()
+  set(subproject "${build}/dates")
+endif()
+file(GLOB_RECURSE built LIST_DIRECTORIES false RELATIVE "${subproject}" "${subproject}/*")
 list(FILTER built INCLUDE REGEX "(_tests|fuzz_[a-z]+|/dates|benchmarks)$")
 if(built)
   message(FATAL_ERROR "programs of the subproject were built: ${built}")
