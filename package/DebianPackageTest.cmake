@@ -50,7 +50,7 @@ endfunction()
 set(libc "libc6 \\(>= [0-9.]+\\)")
 set(cxx "libstdc\\+\\+6 \\(>= [0-9.]+\\)")
 set(exact "\\(= ${VERSION}\\)")
-check_package(${runtime} "${libc}, ${cxx}"
+check_package(${runtime} "${libc}, [^\n]*${cxx}"
   ${lib}/libdates_date.so.${SOVERSION} ${lib}/libdates_date.so.${VERSION}
   ${lib}/libdates_sequence.so.${SOVERSION} ${lib}/libdates_sequence.so.${VERSION}
   usr/share/doc/dates/LICENSE)
@@ -87,13 +87,15 @@ endforeach()
 set(consumer "${WORK_DIR}/consumer")
 write_consumer("${consumer}")
 run(${CMAKE_COMMAND} -S "${consumer}" -B "${consumer}/build" -G "${GENERATOR}"
-    "-DCMAKE_PREFIX_PATH=${root}/usr" "-DCMAKE_CXX_COMPILER=${CXX}")
+    "-DCMAKE_PREFIX_PATH=${root}/usr" "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+    "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}")
 run(${CMAKE_COMMAND} --build "${consumer}/build")
 check_programs("${consumer}/build" "${root}/${lib}" "the packages' CMake package")
 
 # The static archives need nothing at run time.
+separate_arguments(cxxFlags UNIX_COMMAND "${CXX_FLAGS} ${LINKER_FLAGS}")
 foreach(program example every_name)
-  run(${CXX} -std=c++20 "-DEXPECTED_VERSION=\"${VERSION}\"" "-I${root}/usr/include"
+  run(${CXX} -std=c++20 ${cxxFlags} "-DEXPECTED_VERSION=\"${VERSION}\"" "-I${root}/usr/include"
       "${consumer}/${program}.cpp" "${root}/${lib}/libdates_sequence.a" "${root}/${lib}/libdates_date.a"
       -o "${consumer}/${program}")
 endforeach()
