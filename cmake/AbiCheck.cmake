@@ -3,7 +3,8 @@
 #
 #   MODE check   fails when an ABI differs from its record (abidiff's report says how)
 #   MODE update  writes the records; refuses an incompatible change (a symbol removed or
-#                changed) unless the SOVERSION changed too, or ACCEPT_INCOMPATIBLE is ON
+#                changed) unless the SOVERSION changed too, or the environment variable
+#                DATES_ACCEPT_INCOMPATIBLE_ABI is set (only for an interface not yet released)
 #
 # NAMES: the libraries (date,sequence); NAME_FILE: the built library; NAME_HEADERS: its
 # public include directories (separated by |); SOURCE_DIR, WORK_DIR.
@@ -21,6 +22,8 @@ endforeach()
 file(MAKE_DIRECTORY "${WORK_DIR}")
 string(REPLACE "," ";" NAMES "${NAMES}")
 set(differ "")
+set(recorded "")
+set(acceptIncompatible "$ENV{DATES_ACCEPT_INCOMPATIBLE_ABI}")
 foreach(name IN LISTS NAMES)
   set(library "${${name}_FILE}")
   run(readelf -S --wide "${library}")
@@ -59,23 +62,26 @@ foreach(name IN LISTS NAMES)
       string(APPEND differ "libdates_${name} differs from abi/libdates_${name}.abi:\n${report}\n")
     endif()
   elseif(MODE STREQUAL "update")
-    if(status GREATER_EQUAL 8 AND NOT ACCEPT_INCOMPATIBLE)
+    if(status GREATER_EQUAL 8 AND NOT acceptIncompatible)
       file(STRINGS "${record}" oldSoname LIMIT_COUNT 1 REGEX "soname=")
       file(STRINGS "${current}" newSoname LIMIT_COUNT 1 REGEX "soname=")
     endif()
-    if(status GREATER_EQUAL 8 AND NOT ACCEPT_INCOMPATIBLE AND oldSoname STREQUAL newSoname)
+    if(status GREATER_EQUAL 8 AND NOT acceptIncompatible AND oldSoname STREQUAL newSoname)
       message(FATAL_ERROR "libdates_${name} changed incompatibly under the same SOVERSION:\n"
                           "${report}\nA release that breaks the ABI comes with a new major "
                           "version, and so a new SOVERSION.")
     endif()
-    file(MAKE_DIRECTORY "${SOURCE_DIR}/abi")
-    file(COPY_FILE "${current}" "${record}")
-    message(STATUS "recorded abi/libdates_${name}.abi")
+    list(APPEND recorded ${name}) # written once every library is judged
   else()
     message(FATAL_ERROR "MODE is check or update")
   endif()
 endforeach()
 
+foreach(name IN LISTS recorded)
+  file(MAKE_DIRECTORY "${SOURCE_DIR}/abi")
+  file(COPY_FILE "${WORK_DIR}/libdates_${name}.abi" "${SOURCE_DIR}/abi/libdates_${name}.abi")
+  message(STATUS "recorded abi/libdates_${name}.abi")
+endforeach()
 if(differ)
   message(FATAL_ERROR "${differ}If the change is meant, record it (README.md, ABI): an "
                       "incompatible change needs a new major version, and so a new SOVERSION.")
