@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# Times a whole piped dialogue of N dates against `cat` of the same output, and reports the
-# peak resident memory of the program.
+# Times a whole piped dialogue of N dates against the hand-written floor of the same dialogue
+# (benchmarks/DialogueFloor.cpp) and against `cat` of the same output, and reports the peak
+# resident memory of the program.
 #
-#   benchmarks/whole_program.sh [N] [RUNS] [PROGRAM]
+#   benchmarks/whole_program.sh [N] [RUNS] [PROGRAM] [FLOOR]
+#   OUTPUT=/dev/null benchmarks/whole_program.sh ...   (the timed runs write there instead)
 #
 # The input is reproducible: the merge stage gets N/2 + N/2 ascending dates, the sorting stage
-# N dates from a fixed pseudo-random sequence. Runs of the program and of `cat` alternate; the
-# script prints the median of the time ratios, their spread, and the peak memory.
+# N dates from a fixed pseudo-random sequence. The floor must write the same bytes. Runs of the
+# program, the floor and `cat` alternate; the script prints the medians of the time ratios,
+# their spread, and the peak memory.
 set -euo pipefail
 
 n=${1:-100000}
 runs=${2:-7}
-program=${3:-build/default/app/dates}
+program=${3:-build/bench/app/dates}
+floor=${4:-build/bench/benchmarks/dates_dialogue_floor}
+sink=${OUTPUT:-}
 # Regular files in the temporary directory, where a user's output would go. (Not /dev/shm: its
 # page allocation slows `cat` more than the program, which would flatter the ratio.)
 work=$(mktemp -d -p "${TMPDIR:-/tmp}")
@@ -40,25 +45,39 @@ function ascending(k) { printf "%d %d %d\n", int(k / 28) % 12 + 1, k % 28 + 1, 1
 # One run outside the timing warms the caches and measures the peak memory (GNU time, in KB).
 /usr/bin/time -f %M -o "$work/rss" "$program" < "$work/input" > "$work/output"
 peak=$(cat "$work/rss")
+"$floor" < "$work/input" > "$work/floor"
+cmp -s "$work/output" "$work/floor" || { echo "the floor wrote other bytes than the program" >&2; exit 1; }
 
 now() { date +%s%N; }
-ratios=()
+catRatios=()
+floorRatios=()
 programTimes=()
+floorTimes=()
 catTimes=()
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 for ((run = 0; run < runs; run++)); do
     start=$(now)
-    "$program" < "$work/input" > "$work/output"
-    middle=$(now)
+    "$program" < "$work/input" > "${sink:-$work/output}"
+    afterProgram=$(now)
+    "$floor" < "$work/input" > "${sink:-$work/floor}"
+    afterFloor=$(now)
     cat "$work/output" > "$work/copy"
     end=$(now)
-    programTimes+=($(((middle - start) / 1000000)))
-    catTimes+=($(((end - middle) / 1000000)))
-    ratios+=("$(awk -v p=$((middle - start)) -v c=$((end - middle)) 'BEGIN { printf "%.2f", p / c }')")
+    programTime=$((afterProgram - start))
+    programTimes+=($((programTime / 1000000)))
+    floorTimes+=($(((afterFloor - afterProgram) / 1000000)))
+    catTimes+=($(((end - afterFloor) / 1000000)))
+    floorRatios+=("$(ratio $programTime $((afterFloor - afterProgram)))")
+    catRatios+=("$(ratio $programTime $((end - afterFloor)))")
 done
 
-sorted=$(printf '%s\n' "${ratios[@]}" | sort -n)
-median=$(sed -n "$(((runs + 1) / 2))p" <<< "$sorted")
-echo "dates $n: $(wc -c < "$work/output") bytes of output"
-echo "time as a ratio to cat: median $median, spread $(head -1 <<< "$sorted") to $(tail -1 <<< "$sorted") over $runs runs"
-echo "milliseconds, program: ${programTimes[*]}; cat: ${catTimes[*]}"
+summary() { # the median and spread of the ratios given
+    local sorted
+    sorted=$(printf '%s\n' "$@" | sort -n)
+    echo "median $(sed -n "$(((runs + 1) / 2))p" <<< "$sorted"), spread $(head -1 <<< "$sorted") to $(tail -1 <<< "$sorted")"
+}
+echo "dates $n: $(wc -c < "$work/output") bytes of output, $runs runs"
+echo "time as a ratio to the hand-written floor: $(summary "${floorRatios[@]}")"
+echo "time as a ratio to cat: $(summary "${catRatios[@]}")"
+echo "milliseconds, program: ${programTimes[*]}; floor: ${floorTimes[*]}; cat: ${catTimes[*]}"
 echo "peak resident memory: $(awk -v k="$peak" 'BEGIN { printf "%.1f", k / 1024 }') MB (MiB)"

@@ -55,9 +55,12 @@ check_package(${runtime} "${libc}, [^\n]*${cxx}"
   ${lib}/libdates_sequence.so.${SOVERSION} ${lib}/libdates_sequence.so.${VERSION}
   usr/share/doc/dates/LICENSE)
 set(runtimeDeb "${deb}")
-check_package(libdates-dev "${runtime} ${exact}"
-  usr/include/date/CalendarDetail.h usr/include/date/DateType.h usr/include/date/date_export.h
-  usr/include/date/version.h usr/include/sequence/merge.h usr/include/sequence/sequence_export.h
+# The public headers: those under each folder's include/, and the generated ones.
+file(GLOB_RECURSE headers RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*/include/*.h")
+list(TRANSFORM headers REPLACE "^[a-z]+/include/" "usr/include/")
+list(APPEND headers usr/include/date/date_export.h usr/include/date/version.h
+                    usr/include/sequence/sequence_export.h)
+check_package(libdates-dev "${runtime} ${exact}" ${headers}
   ${lib}/libdates_date.so ${lib}/libdates_sequence.so
   ${lib}/libdates_date.a ${lib}/libdates_sequence.a
   ${lib}/cmake/dates/datesConfig.cmake ${lib}/cmake/dates/datesConfigVersion.cmake

@@ -11,7 +11,7 @@ foreach(header IN LISTS headers)
   execute_process(COMMAND ${CXX} -std=c++17 -fsyntax-only ${includes} "${WORK_DIR}/use.cpp"
                   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
   string(REGEX MATCH "error:[^\n]*" first "${output}")
-  if(status EQUAL 0 OR NOT first MATCHES "the dates libraries need C\\+\\+20 or later")
+  if(status EQUAL 0 OR NOT first MATCHES "The dates library needs C\\+\\+20 or later")
     message(SEND_ERROR "<${header}> under C++17 does not begin with a clear error:\n${output}")
   endif()
 endforeach()

@@ -33,38 +33,46 @@ std::string isoText(int year, unsigned month, unsigned day)
     return text;
 }
 
-// Every day from year -3000 to 3000, year 0 included, stepped by PlusDays(1), against
-// std::chrono, which counts its years the same way.
+// Every day from year -3000 to 3000 against std::chrono, which counts its years the same way.
+// The days of year 0 keep their places on the line but are no dates: they have no day number,
+// weekday or day of year, and PlusDays never steps into them.
 TEST(SilentInterface, AgreesWithChronoOnEveryDayOfSixThousandYears)
 {
     ConsoleRedirect console;
     const sys_days first = year(-3000) / January / 1;
     const sys_days last = year(3000) / December / 31;
-    DateType date = DateType::FromFields(1, 1, -3000);
+    std::optional<DateType> stepped = DateType::Make(1, 1, -3000);
     for (sys_days today = first; today <= last; today += days(1)) {
         const year_month_day ymd(today);
         const int y = static_cast<int>(ymd.year());
         const auto m = static_cast<unsigned>(ymd.month());
         const auto d = static_cast<unsigned>(ymd.day());
-        ASSERT_EQ(date.Year(), y);
-        ASSERT_EQ(date.Month(), static_cast<int>(m));
-        ASSERT_EQ(date.Day(), static_cast<int>(d));
-        ASSERT_EQ(date.DayNumber(), today.time_since_epoch().count());
-        ASSERT_EQ(DateType::FromDayNumber(today.time_since_epoch().count()), date);
-        ASSERT_EQ(date.Weekday(), static_cast<int>(weekday(today).iso_encoding()));
-        ASSERT_EQ(date.DayOfYear(), (today - sys_days(ymd.year() / January / 1)).count() + 1);
+        const DateType date = DateType::FromFields(static_cast<int>(m), static_cast<int>(d), y);
+        const std::int64_t dayNumber = today.time_since_epoch().count();
         const std::string iso = isoText(y, m, d);
         ASSERT_EQ(date.ToIsoString(), iso);
         if (y == 0) {
+            ASSERT_EQ(stepped, std::nullopt);
+            ASSERT_EQ(date.DayNumber(), std::nullopt);
+            ASSERT_EQ(DateType::FromDayNumber(dayNumber), std::nullopt);
+            ASSERT_EQ(date.Weekday(), std::nullopt);
+            ASSERT_EQ(date.DayOfYear(), std::nullopt);
             ASSERT_EQ(DateType::FromIsoString(iso), std::nullopt);
             ASSERT_EQ(date.ToChrono(), std::nullopt);
             ASSERT_EQ(DateType::FromChrono(ymd), std::nullopt);
         } else {
+            if (y != 1 || m != 1 || d != 1) { // the day before is in year 0
+                ASSERT_EQ(stepped, date);
+            }
+            ASSERT_EQ(date.DayNumber(), dayNumber);
+            ASSERT_EQ(DateType::FromDayNumber(dayNumber), date);
+            ASSERT_EQ(date.Weekday(), static_cast<int>(weekday(today).iso_encoding()));
+            ASSERT_EQ(date.DayOfYear(), (today - sys_days(ymd.year() / January / 1)).count() + 1);
             ASSERT_EQ(DateType::FromIsoString(iso), date) << iso;
             ASSERT_EQ(date.ToChrono(), ymd);
             ASSERT_EQ(DateType::FromChrono(ymd), date);
         }
-        date = date.PlusDays(1).value_or(DateType());
+        stepped = date.PlusDays(1);
     }
     EXPECT_EQ(console.TakeOutput(), "");
 }
@@ -78,14 +86,18 @@ TEST(SilentInterface, CountsDaysLikeChronoAndStepsLikeAddDays)
     std::uniform_int_distribution<int> month(1, 12);
     std::uniform_int_distribution<int> day(1, 31);
     std::uniform_int_distribution<std::int32_t> count(INT32_MIN, INT32_MAX);
-    const auto randomDate = [&](int y) {
+    const auto randomDate = [&](std::uniform_int_distribution<int>& years) {
+        int y = 0;
+        while (y == 0) {
+            y = years(random);
+        }
         const int m = month(random);
         return DateType::FromFields(
             m, std::min(day(random), dates::internal::daysInMonth(y, m)), y);
     };
     for (int i = 0; i < 200000; ++i) {
-        const DateType from = randomDate(chronoYear(random));
-        const DateType to = randomDate(chronoYear(random));
+        const DateType from = randomDate(chronoYear);
+        const DateType to = randomDate(chronoYear);
         const auto chronoDays = [](const DateType& date) {
             return sys_days(year(date.Year()) / date.Month() / date.Day())
                 .time_since_epoch()
@@ -96,8 +108,9 @@ TEST(SilentInterface, CountsDaysLikeChronoAndStepsLikeAddDays)
         ASSERT_EQ(from.PlusDays(between), to);
 
         // Any year and any 32-bit count: where AddDays or SubtractDays refuses the count (with
-        // its message), PlusDays has no result; elsewhere both give the same date.
-        const DateType start = randomDate(anyYear(random));
+        // its message), PlusDays has no result; elsewhere both give the same date, but for a
+        // date in year 0, which only the console stepping reaches.
+        const DateType start = randomDate(anyYear);
         const std::int32_t n = count(random);
         DateType stepped = start;
         if (n > 0) {
@@ -110,7 +123,8 @@ TEST(SilentInterface, CountsDaysLikeChronoAndStepsLikeAddDays)
         if (refused) {
             ASSERT_TRUE(n == 0 || n == INT32_MIN || !plus) << start.ToIsoString() << ' ' << n;
         } else {
-            ASSERT_EQ(plus, stepped) << start.ToIsoString() << ' ' << n;
+            ASSERT_EQ(plus, stepped.Year() == 0 ? std::nullopt : std::optional(stepped))
+                << start.ToIsoString() << ' ' << n;
         }
     }
 }
@@ -201,7 +215,7 @@ TEST(SilentInterface, IsoTextOfLongYearsAndOnlyThat)
 TEST(SilentInterface, HashesEqualDatesAlikeAndConsecutiveDaysApart)
 {
     std::unordered_set<std::size_t> hashes;
-    DateType date = DateType::FromFields(1, 1, -200);
+    DateType date = DateType::FromFields(1, 1, 1);
     for (int i = 0; i < 200000; ++i) {
         EXPECT_EQ(std::hash<DateType> {}(date),
             std::hash<DateType> {}(DateType::FromFields(date.Month(), date.Day(), date.Year())));

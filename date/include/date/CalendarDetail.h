@@ -128,6 +128,48 @@ static_assert(isDate(civilFromDays(firstDay), -2147483648LL, 1, 1)
     && isDate(civilFromDays(lastDay), 2147483647LL, 12, 31)
     && isDate(civilFromDays(unixEpoch), 1970, 1, 1) && isDate(civilFromDays(0), minYear - 1, 3, 1));
 
+// The ISO weekday (1 = Monday ... 7 = Sunday) of a day number. 1/1/1970 was a Thursday, 4; the
+// shift makes the day numbers count weeks from a Monday, and they are never negative.
+constexpr std::uint64_t weekdayShift = (3 + 7 - unixEpoch % 7) % 7;
+constexpr int weekdayOf(std::uint64_t days) noexcept
+{
+    return static_cast<int>((days + weekdayShift) % 7) + 1; // [1, 7]
+}
+
+// The day of the year, 1 to 366, of a date that fits its month: the days of the months before
+// it, one more from March in a leap year.
+inline constexpr std::int32_t daysBeforeMonth[12]
+    = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+constexpr int dayOfYear(std::int64_t year, std::int32_t month, std::int32_t day) noexcept
+{
+    return daysBeforeMonth[month - 1] + day + static_cast<int>(month > 2 && isLeapYear(year));
+}
+
+// Months counted like day numbers: year * 12 + month - 1, with a year 0 on the line. For the
+// 32-bit years the index is within +-2^35, so neither direction overflows.
+constexpr std::int64_t monthIndex(std::int64_t year, std::int32_t month) noexcept
+{
+    return year * 12 + month - 1;
+}
+struct YearMonth {
+    std::int64_t year;
+    std::int32_t month;
+};
+constexpr YearMonth fromMonthIndex(std::int64_t index) noexcept
+{
+    // Division rounded toward minus infinity, so that the month is 1 to 12 for negative years.
+    const std::int64_t year = index >= 0 ? index / 12 : -((-index + 11) / 12);
+    return {year, static_cast<std::int32_t>(index - year * 12) + 1};
+}
+
+// ISO week-years have 53 weeks when they start on a Thursday, or on a Wednesday in a leap year
+// (then December 31 is a Thursday); 52 otherwise.
+constexpr int weeksInIsoYear(std::int64_t year) noexcept
+{
+    const int first = weekdayOf(daysFromCivil(year, 1, 1));
+    return first == 4 || (first == 3 && isLeapYear(year)) ? 53 : 52;
+}
+
 // Day numbers as DateType shows them: counted from 1/1/1970.
 constexpr std::int64_t publicDayNumber(std::uint64_t days) noexcept
 {

@@ -1,9 +1,14 @@
 #pragma once
 
+#if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 202002L
+#error "The dates library needs C++20 or later (for instance -std=c++20)."
+#endif
+
 #include "date/CalendarDetail.h"
 #include "date/date_export.h"
 
 #include <chrono>
+#include <climits>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -27,79 +32,138 @@
 // optional.
 class DATES_DATE_EXPORT DateType {
 public:
+    // ---- Construction and the validity rule ------------------------------------------------
+
     // The default date, 1/1/2000.
     DateType() = default;
 
     // The given date if it is valid; otherwise a message on std::cout and the default date.
     DateType(std::int32_t month, std::int32_t day, std::int32_t year);
 
+    // The date of these fields exactly as given, valid or not, and silent: for tests, containers
+    // and dates read from elsewhere, which IsValid() then judges. The only silent member that
+    // makes a date IsValid() rejects.
+    //
+    // Example: DateType::FromFields(2, 30, 2024).IsValid() is false.
+    static constexpr DateType FromFields(std::int32_t m, std::int32_t d, std::int32_t y) noexcept
+    {
+        return DateType(Fields {.year = y, .month = m, .day = d});
+    }
+
+    // The date if it is valid, and nothing otherwise; never a message.
+    static constexpr std::optional<DateType> Make(
+        std::int32_t m, std::int32_t d, std::int32_t y) noexcept;
+
+    // The first and the last valid dates: 1/1/-2147483648 and 12/31/2147483647.
+    static constexpr DateType Min() noexcept { return FromFields(1, 1, INT32_MIN); }
+    static constexpr DateType Max() noexcept { return FromFields(12, 31, INT32_MAX); }
+
     // The validity rule: year 0 is invalid, months run from 1 to 12, and days from 1 to the
     // length of the month (February has 29 days in leap years).
-    static constexpr bool IsValid(std::int32_t month, std::int32_t day, std::int32_t year) noexcept
+    static constexpr bool IsValid(std::int32_t m, std::int32_t d, std::int32_t y) noexcept
     {
-        return year != 0 && dates::internal::fitsMonth(year, month, day);
+        return y != 0 && dates::internal::fitsMonth(y, m, d);
     }
     constexpr bool IsValid() const noexcept { return IsValid(month, day, year); }
+
+    // The leap rule on the number as it is: 4 divides it, and 100 only if 400 does. Negative
+    // years alike, and 0 is a leap year by the rule (though no valid date has year 0).
+    //
+    // Example: IsLeapYear(2000), IsLeapYear(-4) and IsLeapYear(0) hold; IsLeapYear(1900) and
+    // IsLeapYear(-1) do not.
+    static constexpr bool IsLeapYear(std::int32_t y) noexcept
+    {
+        return dates::internal::isLeapYear(y);
+    }
+
+    // 28 to 31; nothing for a month outside 1 to 12, year 0, or (the member) an invalid date.
+    static constexpr std::optional<int> DaysInMonth(std::int32_t m, std::int32_t y) noexcept;
+    constexpr std::optional<int> DaysInMonth() const noexcept;
 
     constexpr std::int32_t Day() const noexcept { return day; }
     constexpr std::int32_t Month() const noexcept { return month; }
     constexpr std::int32_t Year() const noexcept { return year; }
 
-    // The date of these fields exactly as given, valid or not, and silent: for tests, containers
-    // and dates read from elsewhere, which IsValid() then judges. The only member that makes a
-    // date IsValid() rejects on purpose.
+    // ---- The silent interface ---------------------------------------------------------------
     //
-    // Example: DateType::FromFields(2, 30, 2024).IsValid() is false.
-    static constexpr DateType FromFields(
-        std::int32_t month, std::int32_t day, std::int32_t year) noexcept
-    {
-        return DateType(Fields {.year = year, .month = month, .day = day});
-    }
-
-    // The date if it is valid, and nothing otherwise; never a message.
-    static std::optional<DateType> Make(
-        std::int32_t month, std::int32_t day, std::int32_t year) noexcept;
+    // Never writes, throws or allocates (but the members that return a std::string, which may
+    // throw std::bad_alloc). No member here accepts or returns a date that IsValid() rejects:
+    // an invalid date gives an empty optional, and so does any result that would fall in year 0
+    // or outside the 32-bit years. Day numbers are those of std::chrono::sys_days, so the 366
+    // days of year 0 keep their places on the line (daysBetween(12/31/-1, 1/1/1) is 367), but no
+    // date of year 0 is ever returned.
 
     // Days since 1/1/1970, the epoch of std::chrono::sys_days (negative before it), on the
-    // proleptic Gregorian calendar. Year 0 has day numbers (a leap year, as the stepping knows
-    // it); a month outside 1 to 12, or a day that does not fit its month, has none.
-    constexpr std::optional<std::int64_t> DayNumber() const noexcept
-    {
-        if (!dates::internal::fitsMonth(year, month, day)) {
-            return std::nullopt;
-        }
-        return dates::internal::publicDayNumber(dates::internal::daysFromCivil(year, month, day));
-    }
-    // The date of a day number; nothing when its year is outside the 32-bit range.
-    static constexpr std::optional<DateType> FromDayNumber(std::int64_t days) noexcept
-    {
-        namespace internal = dates::internal;
-        constexpr std::int64_t first = internal::publicDayNumber(internal::firstDay);
-        if (days < first || days > internal::publicDayNumber(internal::lastDay)) {
-            return std::nullopt;
-        }
-        const internal::CivilDate date = internal::civilFromDays(
-            internal::firstDay + static_cast<std::uint64_t>(days - first));
-        return FromFields(date.month, date.day, static_cast<std::int32_t>(date.year));
-    }
+    // proleptic Gregorian calendar.
+    constexpr std::optional<std::int64_t> DayNumber() const noexcept;
+    // The date of a day number; nothing for a day of year 0 or outside the 32-bit years.
+    static constexpr std::optional<DateType> FromDayNumber(std::int64_t days) noexcept;
 
-    // The date `days` days later (earlier when negative): what AddDays and SubtractDays give,
-    // for any count. Nothing when this date has no day number or the result's year is outside
-    // the 32-bit range.
-    constexpr std::optional<DateType> PlusDays(std::int64_t days) const noexcept
-    {
-        dates::internal::CivilDate date {year, month, day};
-        if (!dates::internal::fitsMonth(year, month, day)
-            || !dates::internal::moveDays(date, days)) {
-            return std::nullopt;
-        }
-        return FromFields(date.month, date.day, static_cast<std::int32_t>(date.year));
-    }
+    // The date `days` days later (earlier when negative).
+    //
+    // Example: Make(12, 31, -1)->PlusDays(1) is empty: the next day is in year 0.
+    constexpr std::optional<DateType> PlusDays(std::int64_t days) const noexcept;
 
-    // ISO 8601 weekday, 1 = Monday ... 7 = Sunday, and day of the year, 1 ... 366; nothing for a
-    // date without a day number.
-    std::optional<int> Weekday() const noexcept;
-    std::optional<int> DayOfYear() const noexcept;
+    // ISO 8601 weekday numbers, so that DateType::Friday reads as the 5 that Weekday() returns.
+    enum IsoWeekday : int { Monday = 1, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday };
+
+    // ISO 8601 weekday, 1 = Monday ... 7 = Sunday, and day of the year, 1 ... 366.
+    constexpr std::optional<int> Weekday() const noexcept;
+    constexpr std::optional<int> DayOfYear() const noexcept;
+
+    // What month arithmetic does with a day that the target month lacks. Clamp takes the
+    // target's last day (1/31 + 1 month is 2/29 in 2024, 2/28 in 2023); KeepLast also keeps a
+    // month's last day on the last day (2/29/2024 + 1 month is 3/31, 4/30 + 1 month is 5/31) and
+    // otherwise clamps; Reject gives nothing when the day does not fit.
+    enum class MonthEnd { Clamp, KeepLast, Reject };
+
+    // The date `months` months (years) later, earlier when negative. Months are counted like day
+    // numbers, year * 12 + month - 1 with year 0 on the line, so a result in year 0 is empty.
+    // PlusYears(n) is PlusMonths(12 n).
+    //
+    // Example: Make(2, 29, 2024)->PlusYears(1) is 2/28/2025 (Clamp, KeepLast), empty (Reject).
+    constexpr std::optional<DateType> PlusMonths(
+        std::int64_t months, MonthEnd rule = MonthEnd::Clamp) const noexcept;
+    constexpr std::optional<DateType> PlusYears(
+        std::int64_t years, MonthEnd rule = MonthEnd::Clamp) const noexcept;
+
+    // The first and the last day of this date's month.
+    constexpr std::optional<DateType> FirstOfMonth() const noexcept;
+    constexpr std::optional<DateType> LastOfMonth() const noexcept;
+
+    // The nearest date strictly after (before) this one with that ISO weekday, 1 to 7.
+    //
+    // Example: Make(12, 31, -1)->NextWeekday(Monday) is empty (it would be in year 0), not 1/1/1.
+    constexpr std::optional<DateType> NextWeekday(int weekday) const noexcept;
+    constexpr std::optional<DateType> PrevWeekday(int weekday) const noexcept;
+
+    // The n-th such weekday of the month: n = 1 to 5 counts from the month's start, -1 to -5
+    // from its end (-1 is the last). Nothing when the month has no such day.
+    //
+    // Example: NthWeekdayOfMonth(11, 2026, 4, Thursday) is 11/26/2026; n = 5 there is empty.
+    static constexpr std::optional<DateType> NthWeekdayOfMonth(
+        std::int32_t m, std::int32_t y, int n, int weekday) noexcept;
+
+    // An ISO 8601 week date. The week-year is 64-bit: 12/31/2147483647, a Tuesday, lies in
+    // week 1 of week-year 2147483648.
+    struct IsoWeekDate {
+        std::int64_t year;
+        int week;
+        int weekday;
+        friend constexpr bool operator==(const IsoWeekDate&, const IsoWeekDate&) = default;
+        friend constexpr auto operator<=>(const IsoWeekDate&, const IsoWeekDate&) = default;
+    };
+
+    // Both ways, for every valid date and every week date from week-year -2147483648 to
+    // 2147483648 that names one. FromIsoWeek is empty for a week past the year's last, a weekday
+    // outside 1 to 7, or a date outside the range; WeeksInIsoYear is 52 or 53, and empty for
+    // week-year 0 and outside -2147483648 to 2147483647.
+    //
+    // Example: Make(12, 29, 2025)->IsoWeek() is {2026, 1, 1}.
+    constexpr std::optional<IsoWeekDate> IsoWeek() const noexcept;
+    static constexpr std::optional<DateType> FromIsoWeek(
+        std::int64_t y, int week, int weekday) noexcept;
+    static constexpr std::optional<int> WeeksInIsoYear(std::int64_t y) noexcept;
 
     // ISO 8601, YYYY-MM-DD: four year digits for years 0 to 9999, "+" and every digit above,
     // "-" and at least four digits below 0 ("+12345-01-01", "-0044-03-15"). A date IsValid
@@ -108,21 +172,50 @@ public:
     // Exactly what ToIsoString writes for a valid date, and nothing else.
     static std::optional<DateType> FromIsoString(std::string_view text) noexcept;
 
+    // The ISO 8601 week and ordinal forms, years written as ToIsoString writes them.
+    //
+    // Example: 2/29/2024 gives "2024-W09-4" and "2024-060"; 3/15/-44 gives "-0044-075".
+    std::optional<std::string> ToIsoWeekString() const;
+    std::optional<std::string> ToIsoOrdinalString() const;
+
+    // Every ISO 8601 date form and nothing else: calendar "2024-02-29" / "20240229", week
+    // "2024-W09-4" / "2024W094", ordinal "2024-060" / "2024060"; in the extended forms also
+    // expanded years, a sign and four or more digits ("+002024-02-29", "-000044-03-15").
+    static std::optional<DateType> ParseIso8601(std::string_view text) noexcept;
+
+    // strftime-like text for dates, English names and no locale: %Y %G %y %m %d %e %j %V %u %w
+    // %U %W %a %A %b %h %B %F %D %n %t %%; other characters are copied. Nothing for an invalid
+    // date or an unknown or unfinished conversion.
+    //
+    // Example: Make(2, 29, 2024)->Format("%A %e %B %Y") is "Thursday 29 February 2024".
+    std::optional<std::string> Format(std::string_view pattern) const;
+    // The inverse: the same conversions read back (and %NY, %NG, reading at most N characters).
+    // The whole text must be used, the date must be determined, and every field must agree.
+    static std::optional<DateType> Parse(std::string_view pattern, std::string_view text) noexcept;
+
     // The same fields as a std::chrono date, for its weekday names, formatting and time zones:
     // nothing when the date is invalid or its year is outside chrono's -32767 to 32767. Back
     // from chrono, nothing when the date is not ok() or its year is 0.
     std::optional<std::chrono::year_month_day> ToChrono() const noexcept;
     static std::optional<DateType> FromChrono(const std::chrono::year_month_day& date) noexcept;
 
+    // ---- The console interface ----------------------------------------------------------------
+    //
+    // Reports on std::cout; messages and prompts end in a plain newline, and prompts are shown
+    // before each read because std::cin is tied to std::cout.
+
     // Stores the date if it is valid. Otherwise reports it on std::cout, takes the default date
     // and returns false.
     bool SetDate(std::int32_t month, std::int32_t day, std::int32_t year);
 
-    // -1, 0 or 1 as this date comes before, on or after the given one.
+    // -1, 0 or 1 as this date comes before, on or after the given one. Silent.
     int Compare(std::int32_t year, std::int32_t month, std::int32_t day) const;
 
     // -1, 0 or 1 as this date's century (year / 100, truncated: years -99 to 99 are century 0)
-    // comes before, is or comes after that of the given year. Month and day take no part.
+    // comes before, is or comes after that of the given year. Month and day take no part. Silent.
+    //
+    // Example: on a date of year 50, CompareCentury(-50, 1, 1) is 0; on one of 2000,
+    // CompareCentury(150, 1, 1) is 1.
     int CompareCentury(std::int32_t year, std::int32_t month, std::int32_t day) const;
 
     // Writes the date as on std::cout, or "ERROR: This is not a valid date." if it is invalid.
@@ -136,21 +229,31 @@ public:
 
     // Moves the date n days forward or back, in constant time. A count of 0 or less, or one
     // that would carry the year past the 32-bit range, is reported and changes nothing. A date
-    // whose day does not fit its month is left as it is. The stepping knows a year 0 (a leap
-    // year): one day after 12/31/-1 comes 1/1/0, which IsValid rejects.
-    void AddDays(std::int32_t n);
-    void SubtractDays(std::int32_t n);
+    // whose day does not fit its month is left as it is. Unlike PlusDays, the stepping knows a
+    // year 0 (a leap year).
+    //
+    // Example: AddDays(1) on 12/31/-1 gives 1/1/0, which IsValid rejects.
+    void AddDays(std::int32_t n)
+    {
+        if (n <= 0 || !MoveDays(n)) {
+            ReportInvalidDayCount();
+        }
+    }
+    void SubtractDays(std::int32_t n)
+    {
+        if (n <= 0 || !MoveDays(-static_cast<std::int64_t>(n))) {
+            ReportInvalidDayCount();
+        }
+    }
 
     // A pseudo-random date from std::rand (never seeded here): the year is a raw draw, from 0 to
     // RAND_MAX, then the month, then a day that fits the month. Year 0 is the one invalid result.
     void SetRandomDate();
 
-    // Dates order by year, then month, then day: the order in which the fields are declared.
-    bool operator==(const DateType&) const = default;
-    std::strong_ordering operator<=>(const DateType&) const = default;
-
-    // Writes month, day and year and a newline, separated by "/" on std::cout and by a space on
-    // any other stream.
+    // Writes month, day and year and a newline.
+    //
+    // Example: 3/7/2000 is written "3/7/2000\n" on std::cout and "3 7 2000\n" on any other
+    // stream.
     friend DATES_DATE_EXPORT std::ostream& operator<<(std::ostream& os, const DateType& date);
 
     // Reads a month, a day and a year, with prompts when the source is std::cin (all three are
@@ -164,6 +267,12 @@ public:
     // fields of the date began. A dialogue takes that as the end of its input, and a date whose
     // three fields were all typed as entered, even if the last one could not be read.
     static bool InputEndedEarly(std::istream& is);
+
+    // ---- Order ------------------------------------------------------------------------------
+
+    // Dates order by year, then month, then day: the order in which the fields are declared.
+    bool operator==(const DateType&) const = default;
+    std::strong_ordering operator<=>(const DateType&) const = default;
 
 private:
     // The fields by name, in the order they are declared: the constructor that all others call.
@@ -179,19 +288,35 @@ private:
     {
     }
 
-    // Moves by n days, forward when n is positive; n is not 0.
-    void MoveDays(std::int64_t n);
+    // The date `days` days away on the calendar with a year 0, which both PlusDays and the
+    // console stepping walk; nothing when the day does not fit the month or the year would
+    // leave the 32-bit range.
+    constexpr std::optional<DateType> Stepped(std::int64_t days) const noexcept;
+
+    // Moves the date for AddDays and SubtractDays; false when the year would leave the range.
+    constexpr bool MoveDays(std::int64_t days) noexcept;
+    static void ReportInvalidDayCount();
 
     std::int32_t year = 2000;
     std::int32_t month = 1;
     std::int32_t day = 1;
 };
 
-// `to`'s day number minus `from`'s; nothing when either has none.
-DATES_DATE_EXPORT std::optional<std::int64_t> daysBetween(
+// `to`'s day number minus `from`'s; nothing when either is invalid.
+constexpr std::optional<std::int64_t> daysBetween(
+    const DateType& from, const DateType& to) noexcept;
+
+// Whole months from `from` to `to`, truncated toward zero: the difference of the month indexes,
+// less one when `to`'s day of the month is before `from`'s (for `to` after `from`; mirrored
+// before). Nothing when either date is invalid.
+//
+// Example: 1/31 to 2/29 is 0 months, 1/31 to 3/31 is 2, and 3/31 to 1/31 is -2.
+constexpr std::optional<std::int64_t> monthsBetween(
     const DateType& from, const DateType& to) noexcept;
 
 // Equal dates hash equal, and no two valid dates hash alike.
 template <> struct DATES_DATE_EXPORT std::hash<DateType> {
     std::size_t operator()(const DateType& date) const noexcept;
 };
+
+#include "date/DateTypeInline.h"

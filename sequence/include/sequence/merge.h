@@ -1,7 +1,7 @@
 #pragma once
 
 #if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) < 202002L
-#error "the dates libraries need C++20 or later (g++ and clang++: -std=c++20)"
+#error "The dates library needs C++20 or later (for instance -std=c++20)."
 #endif
 
 #include "date/DateType.h"

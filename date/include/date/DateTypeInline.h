@@ -1,0 +1,276 @@
+#pragma once
+
+// The definitions of DateType's constexpr members, which DateType.h includes at its end: the
+// contracts are there. They are inline so that they can be evaluated at compile time, and so
+// that their optional results stay in registers rather than being returned through memory.
+
+#include "date/DateType.h"
+
+namespace dates::internal {
+
+// The date of `date` if it is valid: nothing in year 0 or outside the 32-bit years.
+constexpr std::optional<DateType> validDate(CivilDate date) noexcept
+{
+    if (date.year == 0 || date.year < INT32_MIN || date.year > INT32_MAX) {
+        return std::nullopt;
+    }
+    return DateType::FromFields(date.month, date.day, static_cast<std::int32_t>(date.year));
+}
+
+} // namespace dates::internal
+
+constexpr std::optional<DateType> DateType::Make(
+    std::int32_t m, std::int32_t d, std::int32_t y) noexcept
+{
+    if (!IsValid(m, d, y)) {
+        return std::nullopt;
+    }
+    return FromFields(m, d, y);
+}
+
+constexpr std::optional<int> DateType::DaysInMonth(std::int32_t m, std::int32_t y) noexcept
+{
+    if (y == 0 || m < 1 || m > 12) {
+        return std::nullopt;
+    }
+    return dates::internal::daysInMonth(y, m);
+}
+
+constexpr std::optional<int> DateType::DaysInMonth() const noexcept
+{
+    if (!IsValid()) {
+        return std::nullopt;
+    }
+    return dates::internal::daysInMonth(year, month);
+}
+
+constexpr std::optional<std::int64_t> DateType::DayNumber() const noexcept
+{
+    if (!IsValid()) {
+        return std::nullopt;
+    }
+    return dates::internal::publicDayNumber(dates::internal::daysFromCivil(year, month, day));
+}
+
+constexpr std::optional<DateType> DateType::FromDayNumber(std::int64_t days) noexcept
+{
+    namespace internal = dates::internal;
+    constexpr std::int64_t first = internal::publicDayNumber(internal::firstDay);
+    if (days < first || days > internal::publicDayNumber(internal::lastDay)) {
+        return std::nullopt;
+    }
+    return internal::validDate(
+        internal::civilFromDays(internal::firstDay + static_cast<std::uint64_t>(days - first)));
+}
+
+constexpr std::optional<DateType> DateType::Stepped(std::int64_t days) const noexcept
+{
+    dates::internal::CivilDate date {year, month, day};
+    if (!dates::internal::fitsMonth(year, month, day) || !dates::internal::moveDays(date, days)) {
+        return std::nullopt;
+    }
+    return FromFields(date.month, date.day, static_cast<std::int32_t>(date.year));
+}
+
+constexpr std::optional<DateType> DateType::PlusDays(std::int64_t days) const noexcept
+{
+    if (!IsValid()) {
+        return std::nullopt;
+    }
+    const std::optional<DateType> moved = Stepped(days);
+    if (!moved || moved->year == 0) {
+        return std::nullopt;
+    }
+    return moved;
+}
+
+constexpr bool DateType::MoveDays(std::int64_t days) noexcept
+{
+    // Stepping day by day would never move a day that does not fit its month.
+    if (!dates::internal::fitsMonth(year, month, day)) {
+        return true;
+    }
+    const std::optional<DateType> moved = Stepped(days);
+    if (moved) {
+        *this = *moved;
+    }
+    return moved.has_value();
+}
+
+constexpr std::optional<int> DateType::Weekday() const noexcept
+{
+    if (!IsValid()) {
+        return std::nullopt;
+    }
+    return dates::internal::weekdayOf(dates::internal::daysFromCivil(year, month, day));
+}
+
+constexpr std::optional<int> DateType::DayOfYear() const noexcept
+{
+    if (!IsValid()) {
+        return std::nullopt;
+    }
+    return dates::internal::dayOfYear(year, month, day);
+}
+
+constexpr std::optional<DateType> DateType::PlusMonths(
+    std::int64_t months, MonthEnd rule) const noexcept
+{
+    namespace internal = dates::internal;
+    if (!IsValid()) {
+        return std::nullopt;
+    }
+    constexpr std::int64_t first = internal::monthIndex(INT32_MIN, 1);
+    constexpr std::int64_t last = internal::monthIndex(INT32_MAX, 12);
+    const std::int64_t from = internal::monthIndex(year, month);
+    if (months < first - from || months > last - from) { // both differences are within 2^36
+        return std::nullopt;
+    }
+    const internal::YearMonth target = internal::fromMonthIndex(from + months);
+    if (target.year == 0) {
+        return std::nullopt;
+    }
+    const std::int32_t length = internal::daysInMonth(target.year, target.month);
+    std::int32_t d = day;
+    if (rule == MonthEnd::KeepLast && day == internal::daysInMonth(year, month)) {
+        d = length;
+    } else if (day > length) {
+        if (rule == MonthEnd::Reject) {
+            return std::nullopt;
+        }
+        d = length;
+    }
+    return FromFields(target.month, d, static_cast<std::int32_t>(target.year));
+}
+
+constexpr std::optional<DateType> DateType::PlusYears(
+    std::int64_t years, MonthEnd rule) const noexcept
+{
+    // Past 2^34 years every result is out of range, and 12 times the count cannot overflow.
+    constexpr std::int64_t limit = std::int64_t {1} << 34;
+    if (years < -limit || years > limit) {
+        return std::nullopt;
+    }
+    return PlusMonths(years * 12, rule);
+}
+
+constexpr std::optional<DateType> DateType::FirstOfMonth() const noexcept
+{
+    if (!IsValid()) {
+        return std::nullopt;
+    }
+    return FromFields(month, 1, year);
+}
+
+constexpr std::optional<DateType> DateType::LastOfMonth() const noexcept
+{
+    if (!IsValid()) {
+        return std::nullopt;
+    }
+    return FromFields(month, dates::internal::daysInMonth(year, month), year);
+}
+
+constexpr std::optional<DateType> DateType::NextWeekday(int weekday) const noexcept
+{
+    const std::optional<int> today = Weekday();
+    if (!today || weekday < 1 || weekday > 7) {
+        return std::nullopt;
+    }
+    return PlusDays((weekday - *today + 6) % 7 + 1); // [1, 7]
+}
+
+constexpr std::optional<DateType> DateType::PrevWeekday(int weekday) const noexcept
+{
+    const std::optional<int> today = Weekday();
+    if (!today || weekday < 1 || weekday > 7) {
+        return std::nullopt;
+    }
+    return PlusDays(-((*today - weekday + 6) % 7 + 1)); // [-7, -1]
+}
+
+constexpr std::optional<DateType> DateType::NthWeekdayOfMonth(
+    std::int32_t m, std::int32_t y, int n, int weekday) noexcept
+{
+    namespace internal = dates::internal;
+    if (y == 0 || m < 1 || m > 12 || n == 0 || n < -5 || n > 5 || weekday < 1 || weekday > 7) {
+        return std::nullopt;
+    }
+    const std::int32_t length = internal::daysInMonth(y, m);
+    std::int32_t d = 0;
+    if (n > 0) {
+        const int first = internal::weekdayOf(internal::daysFromCivil(y, m, 1));
+        d = 1 + (weekday - first + 7) % 7 + 7 * (n - 1);
+    } else {
+        const int lastWeekday = internal::weekdayOf(internal::daysFromCivil(y, m, length));
+        d = length - (lastWeekday - weekday + 7) % 7 - 7 * (-n - 1);
+    }
+    if (d < 1 || d > length) {
+        return std::nullopt;
+    }
+    return FromFields(m, d, y);
+}
+
+constexpr std::optional<DateType::IsoWeekDate> DateType::IsoWeek() const noexcept
+{
+    namespace internal = dates::internal;
+    if (!IsValid()) {
+        return std::nullopt;
+    }
+    // A week belongs to the week-year of its Thursday.
+    const std::uint64_t days = internal::daysFromCivil(year, month, day);
+    const int weekday = internal::weekdayOf(days);
+    const std::uint64_t thursday = days + 4 - static_cast<std::uint64_t>(weekday);
+    const std::int64_t weekYear = internal::civilFromDays(thursday).year;
+    const std::uint64_t yearStart = internal::daysFromCivil(weekYear, 1, 1);
+    return IsoWeekDate {weekYear, static_cast<int>((thursday - yearStart) / 7) + 1, weekday};
+}
+
+constexpr std::optional<DateType> DateType::FromIsoWeek(
+    std::int64_t y, int week, int weekday) noexcept
+{
+    namespace internal = dates::internal;
+    if (y < INT32_MIN || y > std::int64_t {INT32_MAX} + 1 || weekday < 1 || weekday > 7 || week < 1
+        || week > internal::weeksInIsoYear(y)) {
+        return std::nullopt;
+    }
+    // Week 1 is the week of January 4.
+    const std::uint64_t january4 = internal::daysFromCivil(y, 1, 4);
+    const std::uint64_t firstMonday
+        = january4 - static_cast<std::uint64_t>(internal::weekdayOf(january4) - 1);
+    return internal::validDate(internal::civilFromDays(
+        firstMonday + static_cast<std::uint64_t>(7 * (week - 1) + weekday - 1)));
+}
+
+constexpr std::optional<int> DateType::WeeksInIsoYear(std::int64_t y) noexcept
+{
+    if (y == 0 || y < INT32_MIN || y > INT32_MAX) {
+        return std::nullopt;
+    }
+    return dates::internal::weeksInIsoYear(y);
+}
+
+constexpr std::optional<std::int64_t> daysBetween(const DateType& from, const DateType& to) noexcept
+{
+    const std::optional<std::int64_t> first = from.DayNumber();
+    const std::optional<std::int64_t> last = to.DayNumber();
+    if (!first || !last) {
+        return std::nullopt;
+    }
+    return *last - *first;
+}
+
+constexpr std::optional<std::int64_t> monthsBetween(
+    const DateType& from, const DateType& to) noexcept
+{
+    if (!from.IsValid() || !to.IsValid()) {
+        return std::nullopt;
+    }
+    std::int64_t months = dates::internal::monthIndex(to.Year(), to.Month())
+        - dates::internal::monthIndex(from.Year(), from.Month());
+    if (months > 0 && to.Day() < from.Day()) {
+        --months;
+    } else if (months < 0 && to.Day() > from.Day()) {
+        ++months;
+    }
+    return months;
+}
