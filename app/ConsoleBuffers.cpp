@@ -1,4 +1,4 @@
-#include "ConsoleBuffers.h"
+#include "app/ConsoleBuffers.h"
 
 #include <algorithm>
 #include <cerrno>

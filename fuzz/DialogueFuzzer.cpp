@@ -1,5 +1,5 @@
 // The whole dialogue, in-process, with the fuzzer's bytes as its standard input.
-#include "Dialogue.h"
+#include "app/Dialogue.h"
 
 #include "testsupport/ConsoleRedirect.h"
 
