@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdint>
 #include <iomanip>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -329,21 +330,62 @@ TEST(DateTypeExtraction, ReadLoopReadsEveryDateAndStopsSilently)
     EXPECT_EQ(console.TakeOutput(), "");
 }
 
-TEST(DateTypeExtraction, TellsADateCutOffByTheEndFromOneTypedWhole)
+// How many fields of a date a text began: its words, as none of the texts below has a word
+// that reads as two numbers.
+int wordsIn(const std::string& text)
+{
+    std::istringstream words(text);
+    int count = 0;
+    for (std::string word; words >> word;) {
+        ++count;
+    }
+    return count;
+}
+
+TEST(DateTypeExtraction, ADateCutByTheEndOfInputCountsOnlyWhenAllThreeFieldsBegan)
+{
+    for (const std::string whole : {"12 31 1999", "x 1 2000", "1 x 2000", "1 1 99999999999",
+             "2147483648\t7  +", "-1 +- 5", "2 30 2000"}) {
+        for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+            const std::string text = whole.substr(0, cut);
+            ConsoleRedirect console;
+            std::istringstream is(text);
+            DateType date(3, 1, 2000);
+            is >> date;
+            const int begun = wordsIn(text);
+            EXPECT_EQ(is.fail() && DateType::InputEndedEarly(is), begun < 3) << '"' << text << '"';
+            if (begun == 0) {
+                EXPECT_EQ(date, DateType(3, 1, 2000)) << "nothing typed, nothing changed";
+                EXPECT_EQ(console.TakeOutput(), "");
+            } else {
+                EXPECT_TRUE(date.IsValid()) << '"' << text << '"';
+            }
+        }
+    }
+}
+
+TEST(DateTypeExtraction, AnUnreadableFieldsLineStandsForTheFieldsAfterIt)
 {
     struct Case {
         const char* input;
         bool endedEarly;
+        const char* rest; // what the extraction left unread
     };
-    for (const Case& c : {Case {"", true}, Case {"1", true}, Case {"1 1 ", true},
-             Case {"1 99999999999", true}, Case {"1 1 99999999999", false}, Case {"1 1 +", false},
-             Case {"x 1 2000", false}, Case {"1 x", false}}) {
+    for (const Case& c : {Case {"x\n1 2000\n", false, "\n1 2000\n"}, Case {"1 x \t\n", false, "\n"},
+             Case {"x 1 2000 7", false, " 7"}, Case {"1 1 99999999999 7", false, " 7"},
+             Case {"x1 +2", true, ""},
+             Case {"12abc 1", false, ""}}) { // "12abc" is month 12 and day "abc"
         ConsoleRedirect console;
         std::istringstream is(c.input);
-        DateType date;
+        DateType date(3, 1, 2000);
         is >> date;
-        ASSERT_TRUE(is.fail()) << c.input;
+        EXPECT_TRUE(is.fail()) << '"' << c.input << '"';
         EXPECT_EQ(DateType::InputEndedEarly(is), c.endedEarly) << '"' << c.input << '"';
+        EXPECT_EQ(date, DateType()) << '"' << c.input << '"';
+        EXPECT_EQ(console.TakeOutput(), extractionMessage) << '"' << c.input << '"';
+        is.clear();
+        const std::string rest((std::istreambuf_iterator<char>(is)), {});
+        EXPECT_EQ(rest, c.rest) << '"' << c.input << '"';
     }
 }
 
