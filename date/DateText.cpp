@@ -65,8 +65,14 @@ int readFields(std::istream& is, std::string_view heading, std::int32_t& month, 
 // input ended before all three fields of the date began.
 int endedEarlySlot()
 {
-    static const int slot = std::ios_base::xalloc();
+    static const int slot = dates::internal::allocateStreamSlot();
     return slot;
+}
+
+void noteEndedEarly(std::istream& is, bool endedEarly)
+{
+    dates::internal::streamWord(is, endedEarlySlot())
+        .store(static_cast<long>(endedEarly), std::memory_order_relaxed);
 }
 
 // True when the stream would write integers as std::to_chars does: in decimal, without a sign
@@ -110,13 +116,13 @@ std::istream& operator>>(std::istream& is, DateType& date)
     if (is.bad()) {
         // The source failed (its buffer threw, or there is none): as for an integer
         // extraction, nothing is stored, and the stream tells the rest.
-        is.iword(endedEarlySlot()) = 0;
+        noteEndedEarly(is, false);
         return is;
     }
     if (begun == 0) {
         // Nothing was typed: like an integer extraction, the target keeps its value and the
         // stream tells the rest, so that a read loop ends cleanly at the end of its input.
-        is.iword(endedEarlySlot()) = static_cast<long>(is.eof());
+        noteEndedEarly(is, is.eof());
         return is;
     }
     if (!is.fail() && DateType::IsValid(m, d, y)) {
@@ -128,14 +134,15 @@ std::istream& operator>>(std::istream& is, DateType& date)
     writeText(std::cout, "\nError, Not a valid date! Use the default date 01/01/2000");
     date = DateType();
     if (is.fail()) {
-        is.iword(endedEarlySlot()) = static_cast<long>(begun < 3 && is.eof());
+        noteEndedEarly(is, begun < 3 && is.eof());
     }
     return is;
 }
 
 bool DateType::InputEndedEarly(std::istream& is)
 {
-    return is.fail() && is.iword(endedEarlySlot()) != 0;
+    return is.fail()
+        && dates::internal::streamWord(is, endedEarlySlot()).load(std::memory_order_relaxed) != 0;
 }
 
 void DateType::Print() const

@@ -44,17 +44,11 @@ namespace {
         std::ios::iostate state;
     };
 
-    // What the sentry and the integer extraction do, for the classic locale's white space and
-    // decimal digits, on the stream's buffer; the caller sets the state.
-    PlainRead readPlainDecimal(std::streambuf& source, std::int32_t& value)
+    // What the integer extraction does, for decimal digits, on the stream's buffer from the
+    // first character that is not white space; the caller sets the state.
+    PlainRead readPlainNumber(std::streambuf& source, std::int32_t& value)
     {
         auto next = source.sgetc();
-        while (isSpace(next)) {
-            next = source.snextc();
-        }
-        if (Traits::eq_int_type(next, Traits::eof())) {
-            return {NumberRead::NotBegun, std::ios::failbit | std::ios::eofbit};
-        }
         const bool negative = Traits::eq_int_type(next, Traits::to_int_type('-'));
         if (negative || Traits::eq_int_type(next, Traits::to_int_type('+'))) {
             next = source.snextc();
@@ -119,7 +113,7 @@ NumberRead readDecimal(std::istream& is, std::int32_t& value)
     if ((is.flags() & (std::ios::basefield | std::ios::skipws)) != plain || !hasClassicLocale(is)) {
         return readByTheStream(is, value);
     }
-    // What the sentry does first.
+    // What the sentry does: skip white space, failing at the end.
     if (!is.good()) {
         is.setstate(std::ios::failbit);
         return NumberRead::NotBegun;
@@ -127,12 +121,30 @@ NumberRead readDecimal(std::istream& is, std::int32_t& value)
     if (is.tie() != nullptr) {
         is.tie()->flush();
     }
-    PlainRead read {};
+    // A source that throws sets badbit, as in the sentry (which then fails the stream too) and
+    // in the extraction.
+    std::streambuf& source = *is.rdbuf();
+    auto next = Traits::eof();
     try {
-        read = readPlainDecimal(*is.rdbuf(), value);
+        next = source.sgetc();
+        while (isSpace(next)) {
+            next = source.snextc();
+        }
     } catch (...) {
         failFromSource(is);
+        is.setstate(std::ios::failbit);
         return NumberRead::NotBegun;
+    }
+    if (Traits::eq_int_type(next, Traits::eof())) {
+        is.setstate(std::ios::failbit | std::ios::eofbit);
+        return NumberRead::NotBegun;
+    }
+    PlainRead read {};
+    try {
+        read = readPlainNumber(source, value);
+    } catch (...) {
+        failFromSource(is);
+        return NumberRead::Unreadable;
     }
     is.setstate(read.state);
     return read.result;

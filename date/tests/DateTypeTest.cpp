@@ -2,6 +2,7 @@
 
 #include "testsupport/ConsoleRedirect.h"
 #include "testsupport/GroupingLocale.h"
+#include "testsupport/ThrowingBuffer.h"
 
 #include <gtest/gtest.h>
 
@@ -387,6 +388,62 @@ TEST(DateTypeExtraction, AnUnreadableFieldsLineStandsForTheFieldsAfterIt)
         const std::string rest((std::istreambuf_iterator<char>(is)), {});
         EXPECT_EQ(rest, c.rest) << '"' << c.input << '"';
     }
+}
+
+TEST(DateTypeExtraction, ASourceThatThrowsFailsTheStreamAsForAnInteger)
+{
+    for (const char* text : {"", " 12", "12 31", "12 31 1999"}) {
+        for (const bool rethrow : {false, true}) {
+            ConsoleRedirect console;
+            ThrowingBuffer dateSource(text);
+            ThrowingBuffer numberSource(text);
+            std::istream dates(&dateSource);
+            std::istream numbers(&numberSource);
+            const std::ios::iostate exceptions = rethrow ? std::ios::badbit : std::ios::goodbit;
+            dates.exceptions(exceptions);
+            numbers.exceptions(exceptions);
+            DateType date(3, 1, 2000);
+            bool dateThrew = false;
+            try {
+                dates >> date;
+            } catch (const SourceError&) {
+                dateThrew = true;
+            }
+            bool numberThrew = false;
+            try {
+                for (std::int32_t number = 0; numbers >> number;) { }
+            } catch (const SourceError&) {
+                numberThrew = true;
+            }
+            EXPECT_EQ(dateThrew, rethrow) << '"' << text << '"';
+            EXPECT_EQ(numberThrew, rethrow) << '"' << text << '"';
+            EXPECT_TRUE(dates.bad()) << '"' << text << '"';
+            EXPECT_TRUE(numbers.bad()) << '"' << text << '"';
+            EXPECT_EQ(date, DateType(3, 1, 2000)) << "no date was read: \"" << text << '"';
+            EXPECT_FALSE(DateType::InputEndedEarly(dates)) << "the input did not end";
+            EXPECT_EQ(console.TakeOutput(), "") << '"' << text << '"';
+        }
+    }
+}
+
+TEST(DateTypeReadDate, ReturnsAtOnceFromAStreamThatCanNeverDeliver)
+{
+    ThrowingBuffer throwing("x\n");
+    std::streambuf* const sources[] = {nullptr, &throwing};
+    for (std::streambuf* const source : sources) {
+        ConsoleRedirect console;
+        std::cin.rdbuf(source);
+        DateType date;
+        date.ReadDate();
+        EXPECT_TRUE(std::cin.fail());
+        EXPECT_TRUE(std::cin.bad());
+    }
+    ConsoleRedirect console("3 1 2000\n");
+    std::cin.setstate(std::ios::badbit);
+    DateType date;
+    date.ReadDate();
+    EXPECT_TRUE(std::cin.fail());
+    EXPECT_EQ(console.TakeOutput(), consolePrompts) << "one attempt, as at the end of the input";
 }
 
 TEST(DateTypeExtraction, NumberEndingAtEndOfInputIsRead)
