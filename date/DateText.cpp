@@ -93,7 +93,8 @@ std::ostream& operator<<(std::ostream& os, const DateType& date)
     }
     // The same text, formatted here and written at once: a date is written for every line of
     // the dialogue's listings, and the stream's own formatting costs several times as much.
-    std::array<char, 36> line {}; // three numbers of at most 11 characters, each and one more
+    // Three numbers of at most 11 characters ("-2147483648"), each followed by one character.
+    std::array<char, 36> line {};
     char* next = line.data();
     const auto append = [&next](std::int32_t number, char after) {
         next = std::to_chars(next, next + 11, number).ptr;

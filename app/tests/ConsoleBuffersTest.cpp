@@ -48,7 +48,7 @@ struct Pipe {
     int fds[2] = {-1, -1};
 };
 
-TEST(ConsoleBuffers, OutputIsWrittenOnlyWhenFlushed)
+TEST(ConsoleBuffers, OutputIsWrittenWhenFlushedOrFull)
 {
     Pipe pipe;
     ConsoleOutputBuffer buffer(pipe.fds[1]);
@@ -57,7 +57,8 @@ TEST(ConsoleBuffers, OutputIsWrittenOnlyWhenFlushed)
     EXPECT_EQ(pipe.Drain(), "");
     out.flush();
     EXPECT_EQ(pipe.Drain(), "Vector 1 size: ");
-    // More than the buffer holds, but no more than the pipe does, so that nothing blocks.
+    // More than the buffer holds; what it writes when full, one buffer, fits in the pipe, so
+    // that nothing blocks.
     out << std::string(60000, 'x');
     EXPECT_EQ(pipe.Drain(), "");
     out << std::string(6000, 'y');
@@ -67,7 +68,7 @@ TEST(ConsoleBuffers, OutputIsWrittenOnlyWhenFlushed)
     EXPECT_EQ(written + pipe.Drain(), std::string(60000, 'x') + std::string(6000, 'y'));
 }
 
-TEST(ConsoleBuffers, InputFlushesPromptsBeforeItWaitsAndStaysEndedAtTheEnd)
+TEST(ConsoleBuffers, InputFlushesPromptsBeforeItWaitsAndStaysEnded)
 {
     Pipe input;
     Pipe output;
@@ -90,12 +91,15 @@ TEST(ConsoleBuffers, InputFlushesPromptsBeforeItWaitsAndStaysEndedAtTheEnd)
     int day = 0;
     in >> day;
     EXPECT_EQ(day, 31) << "the number continues across refills";
+    EXPECT_EQ(output.Drain(), "The day is: ");
 
+    // A pipe gives its end to every read, so only the terminal tests can show that a terminal
+    // is not read again after Ctrl-D; here the end stays the end.
     input.CloseWriteEnd();
     int year = 0;
     EXPECT_FALSE(in >> year);
     in.clear();
-    EXPECT_FALSE(in >> year) << "once ended, the input is not read again";
+    EXPECT_FALSE(in >> year);
 }
 
 } // namespace
