@@ -12,8 +12,8 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
-ConsoleOutputBuffer::ConsoleOutputBuffer(int fd)
-    : fd(fd)
+ConsoleOutputBuffer::ConsoleOutputBuffer(int descriptor)
+    : fd(descriptor)
 {
     setp(buffer.data(), buffer.data() + buffer.size());
 }
@@ -140,9 +140,9 @@ int ConsoleOutputBuffer::sync()
     return 0;
 }
 
-ConsoleInputBuffer::ConsoleInputBuffer(int fd, std::ostream& prompts)
-    : fd(fd)
-    , prompts(prompts)
+ConsoleInputBuffer::ConsoleInputBuffer(int descriptor, std::ostream& promptStream)
+    : fd(descriptor)
+    , prompts(promptStream)
 {
     setg(buffer.data(), buffer.data(), buffer.data());
 }

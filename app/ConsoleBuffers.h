@@ -20,7 +20,7 @@
 // waited for) ends the program with status 1 and the reason on the standard error.
 class ConsoleOutputBuffer : public std::streambuf {
 public:
-    explicit ConsoleOutputBuffer(int fd);
+    explicit ConsoleOutputBuffer(int descriptor);
     ~ConsoleOutputBuffer() override;
 
     ConsoleOutputBuffer(const ConsoleOutputBuffer&) = delete;
@@ -39,14 +39,14 @@ private:
 };
 
 // Reads from a file descriptor whatever is available, never waiting for a full block, and
-// flushes `prompts` first so that the user sees what is being asked. Once the input has ended
+// flushes `promptStream` first so that the user sees what is being asked. Once the input has ended
 // it stays ended: a terminal is not asked again after Ctrl-D. A non-blocking descriptor with
 // nothing to read yet is waited for. A read that fails (other than being interrupted) is not
-// the end of the input: it flushes `prompts` and ends the program with status 1 and the reason
+// the end of the input: it flushes `promptStream` and ends the program with status 1 and the reason
 // on the standard error, so that a number cut short by the failure is never used.
 class ConsoleInputBuffer : public std::streambuf {
 public:
-    ConsoleInputBuffer(int fd, std::ostream& prompts);
+    ConsoleInputBuffer(int descriptor, std::ostream& promptStream);
 
     ConsoleInputBuffer(const ConsoleInputBuffer&) = delete;
     ConsoleInputBuffer& operator=(const ConsoleInputBuffer&) = delete;

@@ -106,9 +106,9 @@ std::string referenceIsoText(std::int64_t year, std::int32_t month, std::int32_t
 // The fuzzer's bytes, read in order, as zeros once they run out.
 class Bytes {
 public:
-    Bytes(const std::uint8_t* data, std::size_t size)
-        : data(data)
-        , size(size)
+    Bytes(const std::uint8_t* bytes, std::size_t count)
+        : data(bytes)
+        , size(count)
     {
     }
 
@@ -127,8 +127,8 @@ public:
     DateType TakeDate()
     {
         const auto year = Take<std::int32_t>();
-        const auto month = static_cast<std::int32_t>(Take<std::uint8_t>() % 14);
-        const auto day = static_cast<std::int32_t>(Take<std::uint8_t>() % 33);
+        const std::int32_t month = Take<std::uint8_t>() % 14;
+        const std::int32_t day = Take<std::uint8_t>() % 33;
         return DateType::FromFields(month, day, year);
     }
 

@@ -11,10 +11,10 @@ struct SourceError { };
 // that fails, such as a buffer over a file whose reads can throw.
 class ThrowingBuffer : public std::streambuf {
 public:
-    explicit ThrowingBuffer(std::string text)
-        : text(std::move(text))
+    explicit ThrowingBuffer(std::string given)
+        : text(std::move(given))
     {
-        setg(this->text.data(), this->text.data(), this->text.data() + this->text.size());
+        setg(text.data(), text.data(), text.data() + text.size());
     }
 
 protected:
