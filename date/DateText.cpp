@@ -38,15 +38,15 @@ int readFields(std::istream& is, std::string_view heading, std::int32_t& month, 
         if (!heading.empty()) {
             writeText(std::cout, prompt);
         }
-        if (unreadable) {
-            begun += static_cast<int>(skipWordOnLine(is));
-        } else if (is) {
+        if (is) {
             const NumberRead read = readDecimal(is, field);
             begun += static_cast<int>(read != NumberRead::NotBegun);
             if (read == NumberRead::Unreadable && !is.bad()) {
                 unreadable = true;
                 skipRestOfWord(is);
             }
+        } else if (unreadable) {
+            begun += static_cast<int>(skipWordOnLine(is));
         }
     };
     // A field width left on std::cout pads its next insertion only, which has always been the

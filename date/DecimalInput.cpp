@@ -44,11 +44,19 @@ namespace {
         std::ios::iostate state;
     };
 
-    // What the integer extraction does, for decimal digits, on the stream's buffer from the
-    // first character that is not white space; the caller sets the state.
-    PlainRead readPlainNumber(std::streambuf& source, std::int32_t& value)
+    // What the sentry and the integer extraction do, for the classic locale's white space and
+    // decimal digits, on the stream's buffer; the caller sets the state. `skipping` is cleared
+    // once the white space is behind.
+    inline PlainRead readPlainDecimal(std::streambuf& source, std::int32_t& value, bool& skipping)
     {
         auto next = source.sgetc();
+        while (isSpace(next)) {
+            next = source.snextc();
+        }
+        if (Traits::eq_int_type(next, Traits::eof())) {
+            return {NumberRead::NotBegun, std::ios::failbit | std::ios::eofbit};
+        }
+        skipping = false;
         const bool negative = Traits::eq_int_type(next, Traits::to_int_type('-'));
         if (negative || Traits::eq_int_type(next, Traits::to_int_type('+'))) {
             next = source.snextc();
@@ -123,27 +131,16 @@ NumberRead readDecimal(std::istream& is, std::int32_t& value)
     }
     // A source that throws sets badbit, as in the sentry (which then fails the stream too) and
     // in the extraction.
-    std::streambuf& source = *is.rdbuf();
-    auto next = Traits::eof();
-    try {
-        next = source.sgetc();
-        while (isSpace(next)) {
-            next = source.snextc();
-        }
-    } catch (...) {
-        failFromSource(is);
-        is.setstate(std::ios::failbit);
-        return NumberRead::NotBegun;
-    }
-    if (Traits::eq_int_type(next, Traits::eof())) {
-        is.setstate(std::ios::failbit | std::ios::eofbit);
-        return NumberRead::NotBegun;
-    }
+    bool skipping = true;
     PlainRead read {};
     try {
-        read = readPlainNumber(source, value);
+        read = readPlainDecimal(*is.rdbuf(), value, skipping);
     } catch (...) {
         failFromSource(is);
+        if (skipping) {
+            is.setstate(std::ios::failbit);
+            return NumberRead::NotBegun;
+        }
         return NumberRead::Unreadable;
     }
     is.setstate(read.state);

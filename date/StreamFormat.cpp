@@ -18,15 +18,6 @@ int allocateStreamSlot()
 
 namespace {
 
-    // What a stream's slot holds: 0 until the stream is first asked (iword's initial value).
-    enum LocaleVerdict : long { NotAsked, Unknown, Classic, Other };
-
-    int verdictSlot()
-    {
-        static const int slot = allocateStreamSlot();
-        return slot;
-    }
-
     void forgetVerdict(std::ios_base::event event, std::ios_base& stream, int slot)
     {
         // copyfmt needs nothing: it copies the verdict and this callback with the locale.
@@ -37,9 +28,9 @@ namespace {
 
 } // namespace
 
-bool hasClassicLocale(std::ios_base& stream)
+bool judgeLocale(std::ios_base& stream)
 {
-    const int slot = verdictSlot();
+    const int slot = localeVerdictSlot();
     const std::atomic_ref<long> verdict = streamWord(stream, slot);
     long seen = verdict.load(std::memory_order_relaxed);
     // The first to ask registers the callback, once; any thread may then find the answer.
