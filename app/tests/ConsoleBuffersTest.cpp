@@ -8,8 +8,13 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <type_traits>
 
 namespace {
+
+// A copy would read the same descriptor into a second buffer, and lose what either had read.
+static_assert(!std::is_copy_constructible_v<ConsoleInputBuffer>);
+static_assert(!std::is_copy_assignable_v<ConsoleInputBuffer>);
 
 // A pipe whose ends are closed with the test. Drain() reads what it holds without waiting.
 struct Pipe {

@@ -12,6 +12,8 @@
 #include <iterator>
 #include <random>
 #include <sstream>
+#include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -426,15 +428,39 @@ TEST(DateTypeExtraction, ASourceThatThrowsFailsTheStreamAsForAnInteger)
     }
 }
 
+// Takes the prompts of a few attempts, then throws: a ReadDate that asks for ever fails the test
+// instead of hanging it.
+class FewPrompts : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override
+    {
+        xsputn(nullptr, 1);
+        return c;
+    }
+    std::streamsize xsputn(const char*, std::streamsize count) override
+    {
+        written += count;
+        if (written > 1000) {
+            throw std::length_error("asked again and again");
+        }
+        return count;
+    }
+
+private:
+    std::streamsize written = 0;
+};
+
 TEST(DateTypeReadDate, ReturnsAtOnceFromAStreamThatCanNeverDeliver)
 {
     ThrowingBuffer throwing("x\n");
     std::streambuf* const sources[] = {nullptr, &throwing};
     for (std::streambuf* const source : sources) {
         ConsoleRedirect console;
+        FewPrompts prompts;
+        std::cout.rdbuf(&prompts);
         std::cin.rdbuf(source);
         DateType date;
-        date.ReadDate();
+        EXPECT_NO_THROW(date.ReadDate());
         EXPECT_TRUE(std::cin.fail());
         EXPECT_TRUE(std::cin.bad());
     }
