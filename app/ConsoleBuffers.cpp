@@ -1,17 +1,19 @@
-#include "ConsoleBuffers.h"
+#include "app/ConsoleBuffers.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <iostream>
-#include <string>
+#include <string_view>
 
 #include <poll.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
-ConsoleOutputBuffer::ConsoleOutputBuffer(int fd)
-    : fd(fd)
+ConsoleOutputBuffer::ConsoleOutputBuffer(int descriptor)
+    : fd(descriptor)
 {
     setp(buffer.data(), buffer.data() + buffer.size());
 }
@@ -23,25 +25,58 @@ ConsoleOutputBuffer::~ConsoleOutputBuffer()
 
 namespace {
 
-// Output that cannot be written ends the program: a dialogue whose answers are lost must not
-// report success. This is the one text the program writes to the standard error.
-[[noreturn]] void failWriting(int error)
+// Ends the program with status 1 and "dates: " and `parts` on the standard error, the only text
+// the program writes there. It allocates nothing, since running out of memory is one reason.
+[[noreturn]] void failWith(std::initializer_list<std::string_view> parts)
 {
-    const std::string message
-        = std::string("dates: cannot write the output: ") + std::strerror(error) + '\n';
-    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, message.data(), message.size());
+    std::array<iovec, 3> pieces {};
+    std::size_t count = 0;
+    for (const std::string_view part : parts) {
+        if (count < pieces.size()) {
+            // writev takes the pieces as writable, and only reads them.
+            pieces[count++] = {const_cast<char*>(part.data()), part.size()};
+        }
+    }
+    [[maybe_unused]] const ssize_t ignored
+        = ::writev(STDERR_FILENO, pieces.data(), static_cast<int>(count));
     std::_Exit(1);
 }
 
-// Waits until a non-blocking `fd` can take more; false if that cannot be known.
-bool waitWritable(int fd)
+// Output that cannot be written ends the program: a dialogue whose answers are lost must not
+// report success.
+[[noreturn]] void failWriting(int error)
 {
-    pollfd ready {fd, POLLOUT, 0};
+    failWith({"dates: cannot write the output: ", std::strerror(error), "\n"});
+}
+
+// Input that cannot be read ends it too: taken for the end of the input, it would cut a number
+// short and report the dialogue as left unfinished by the user.
+[[noreturn]] void failReading(int error)
+{
+    failWith({"dates: cannot read the input: ", std::strerror(error), "\n"});
+}
+
+// Waits until a non-blocking `fd` is ready for `events`; 0, or the error that keeps it from
+// being known.
+int waitReady(int fd, short events)
+{
+    pollfd ready {fd, events, 0};
     int count = 0;
     do {
         count = ::poll(&ready, 1, -1);
     } while (count < 0 && errno == EINTR);
-    return count > 0;
+    return count > 0 ? 0 : errno;
+}
+
+// The output of the session that is running, for the out-of-memory handler to flush.
+ConsoleOutputBuffer* sessionOutput = nullptr;
+
+[[noreturn]] void failForMemory()
+{
+    if (sessionOutput != nullptr) {
+        sessionOutput->pubsync();
+    }
+    failWith({"dates: out of memory\n"});
 }
 
 } // namespace
@@ -59,7 +94,7 @@ void ConsoleOutputBuffer::WritePending()
         if (error == EINTR) {
             continue;
         }
-        if ((error == EAGAIN || error == EWOULDBLOCK) && waitWritable(fd)) {
+        if ((error == EAGAIN || error == EWOULDBLOCK) && waitReady(fd, POLLOUT) == 0) {
             continue;
         }
         // A closed pipe ends the program by SIGPIPE before this, unless the signal is ignored.
@@ -105,9 +140,9 @@ int ConsoleOutputBuffer::sync()
     return 0;
 }
 
-ConsoleInputBuffer::ConsoleInputBuffer(int fd, std::ostream& prompts)
-    : fd(fd)
-    , prompts(prompts)
+ConsoleInputBuffer::ConsoleInputBuffer(int descriptor, std::ostream& promptStream)
+    : fd(descriptor)
+    , prompts(promptStream)
 {
     setg(buffer.data(), buffer.data(), buffer.data());
 }
@@ -118,16 +153,29 @@ ConsoleInputBuffer::int_type ConsoleInputBuffer::underflow()
         return traits_type::eof();
     }
     prompts.flush();
-    ssize_t count = 0;
-    do {
-        count = ::read(fd, buffer.data(), buffer.size());
-    } while (count < 0 && errno == EINTR);
-    if (count <= 0) {
-        ended = true;
-        return traits_type::eof();
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
+        if (count > 0) {
+            setg(buffer.data(), buffer.data(), buffer.data() + count);
+            return traits_type::to_int_type(buffer[0]);
+        }
+        if (count == 0) {
+            ended = true;
+            return traits_type::eof();
+        }
+        int error = errno;
+        if (error == EINTR) {
+            continue;
+        }
+        if (error == EAGAIN || error == EWOULDBLOCK) {
+            error = waitReady(fd, POLLIN);
+            if (error == 0) {
+                continue;
+            }
+        }
+        prompts.flush();
+        failReading(error);
     }
-    setg(buffer.data(), buffer.data(), buffer.data() + count);
-    return traits_type::to_int_type(buffer[0]);
 }
 
 ConsoleSession::ConsoleSession()
@@ -136,12 +184,16 @@ ConsoleSession::ConsoleSession()
     , savedOutput(std::cout.rdbuf(&output))
     , savedInput(std::cin.rdbuf(&input))
     , savedTie(std::cin.tie(nullptr))
+    , savedNewHandler(std::set_new_handler(failForMemory))
 {
+    sessionOutput = &output;
 }
 
 ConsoleSession::~ConsoleSession()
 {
     std::cout.flush();
+    std::set_new_handler(savedNewHandler);
+    sessionOutput = nullptr;
     std::cin.tie(savedTie);
     std::cin.rdbuf(savedInput);
     std::cout.rdbuf(savedOutput);

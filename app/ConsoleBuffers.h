@@ -1,21 +1,26 @@
 #pragma once
 
 #include <array>
+#include <new>
 #include <ostream>
 #include <streambuf>
 
-// The dialogue's console policy. Output is collected in a large buffer and written out only
-// when the program is about to wait for input, or ends. So every prompt is on the screen
-// whenever the program waits for its answer, on a terminal or through a pipe, while a piped run
-// makes a handful of system calls instead of several per line. The bytes written are exactly
-// those the dialogue inserts; only the moments of writing change.
+// The dialogue's console policy. Output is collected in a large buffer and written out when
+// the buffer is full, when the program is about to wait for input, and when it ends. So every
+// prompt is on the screen whenever the program waits for its answer, on a terminal or through a
+// pipe, while a piped run makes a handful of system calls instead of several per line. The
+// bytes written are exactly those the dialogue inserts; only the moments of writing change.
+//
+// A console that fails ends the program at once with status 1, everything written so far
+// flushed and the reason on the standard error, the only text written there: output that
+// cannot be written, input that cannot be read (other than its end), and memory that runs out.
 
 // Writes to a file descriptor, a full buffer at a time or when flushed. A write that fails
 // (other than being interrupted, or a non-blocking descriptor that is full for now, which is
 // waited for) ends the program with status 1 and the reason on the standard error.
 class ConsoleOutputBuffer : public std::streambuf {
 public:
-    explicit ConsoleOutputBuffer(int fd);
+    explicit ConsoleOutputBuffer(int descriptor);
     ~ConsoleOutputBuffer() override;
 
     ConsoleOutputBuffer(const ConsoleOutputBuffer&) = delete;
@@ -34,11 +39,17 @@ private:
 };
 
 // Reads from a file descriptor whatever is available, never waiting for a full block, and
-// flushes `prompts` first so that the user sees what is being asked. Once the input has ended
-// it stays ended: a terminal is not asked again after Ctrl-D.
+// flushes `promptStream` first so that the user sees what is being asked. Once the input has ended
+// it stays ended: a terminal is not asked again after Ctrl-D. A non-blocking descriptor with
+// nothing to read yet is waited for. A read that fails (other than being interrupted) is not
+// the end of the input: it flushes `promptStream` and ends the program with status 1 and the reason
+// on the standard error, so that a number cut short by the failure is never used.
 class ConsoleInputBuffer : public std::streambuf {
 public:
-    ConsoleInputBuffer(int fd, std::ostream& prompts);
+    ConsoleInputBuffer(int descriptor, std::ostream& promptStream);
+
+    ConsoleInputBuffer(const ConsoleInputBuffer&) = delete;
+    ConsoleInputBuffer& operator=(const ConsoleInputBuffer&) = delete;
 
 protected:
     int_type underflow() override;
@@ -51,7 +62,9 @@ private:
 };
 
 // Puts the two buffers behind std::cin and std::cout for its lifetime. std::cin is untied:
-// the input buffer flushes std::cout itself, and only when it must wait.
+// the input buffer flushes std::cout itself, and only when it must wait. Memory that runs out
+// meanwhile (any allocation, in any part of the program) ends the program as a failed write
+// does, with what was written so far flushed and "dates: out of memory" on the standard error.
 class ConsoleSession {
 public:
     ConsoleSession();
@@ -66,4 +79,5 @@ private:
     std::streambuf* savedOutput;
     std::streambuf* savedInput;
     std::ostream* savedTie;
+    std::new_handler savedNewHandler;
 };

@@ -1,4 +1,4 @@
-#include "Dialogue.h"
+#include "app/Dialogue.h"
 
 #include "sequence/merge.h"
 

@@ -16,5 +16,6 @@ bool runMergeStage(
 bool runSortingStage(std::vector<DateType>& vecD);
 
 // The whole dialogue, both stages and the final wait. Returns the exit status: 0 when the
-// dialogue was completed, 1 when the input ended first.
+// dialogue was completed, 1 when the input ended first. (On the program's ConsoleSession, a
+// console that fails, or memory that runs out, ends the program before it returns.)
 int runDialogue();

@@ -1,6 +1,6 @@
-#include "CommandLine.h"
-#include "ConsoleBuffers.h"
-#include "Dialogue.h"
+#include "app/CommandLine.h"
+#include "app/ConsoleBuffers.h"
+#include "app/Dialogue.h"
 
 #include <cstddef>
 #include <optional>

@@ -14,6 +14,8 @@ namespace {
 using dates::internal::hasClassicLocale;
 using dates::internal::NumberRead;
 using dates::internal::readDecimal;
+using dates::internal::skipRestOfWord;
+using dates::internal::skipWordOnLine;
 using dates::internal::writeText;
 
 // The texts written before a month is read: a heading on a line of its own, then the prompt.
@@ -22,19 +24,29 @@ constexpr std::string_view retryHeading = "\nNot a date!, Try it again: \nThe mo
 
 // Reads month, day and year from `is`. When a heading is given, it is written to std::cout
 // before the month is read, and the day and year prompts before theirs. Every prompt is
-// written, but a failed stream reads nothing more, so the fields after a failed one are not
-// read. Returns how many fields began: fewer than three when the input ended (or had failed)
-// before a field was typed.
+// written. After a field that cannot be read, which leaves the stream failed, the rest of its
+// line stands for the fields that follow: they are not read, but each word there begins one
+// (so "x 1 2000" began all three, and "x" at the end of the input only the month). Returns how
+// many fields began: fewer than three when the input ended (or had failed) before one was
+// typed, or the line of an unreadable field ended first.
 int readFields(std::istream& is, std::string_view heading, std::int32_t& month, std::int32_t& day,
     std::int32_t& year)
 {
     int begun = 0;
+    bool unreadable = false;
     const auto readField = [&](std::string_view prompt, std::int32_t& field) {
         if (!heading.empty()) {
             writeText(std::cout, prompt);
         }
-        if (is && readDecimal(is, field) != NumberRead::NotBegun) {
-            ++begun;
+        if (is) {
+            const NumberRead read = readDecimal(is, field);
+            begun += static_cast<int>(read != NumberRead::NotBegun);
+            if (read == NumberRead::Unreadable && !is.bad()) {
+                unreadable = true;
+                skipRestOfWord(is);
+            }
+        } else if (unreadable) {
+            begun += static_cast<int>(skipWordOnLine(is));
         }
     };
     // A field width left on std::cout pads its next insertion only, which has always been the
@@ -53,8 +65,14 @@ int readFields(std::istream& is, std::string_view heading, std::int32_t& month, 
 // input ended before all three fields of the date began.
 int endedEarlySlot()
 {
-    static const int slot = std::ios_base::xalloc();
+    static const int slot = dates::internal::allocateStreamSlot();
     return slot;
+}
+
+void noteEndedEarly(std::istream& is, bool endedEarly)
+{
+    dates::internal::streamWord(is, endedEarlySlot())
+        .store(static_cast<long>(endedEarly), std::memory_order_relaxed);
 }
 
 // True when the stream would write integers as std::to_chars does: in decimal, without a sign
@@ -75,7 +93,8 @@ std::ostream& operator<<(std::ostream& os, const DateType& date)
     }
     // The same text, formatted here and written at once: a date is written for every line of
     // the dialogue's listings, and the stream's own formatting costs several times as much.
-    std::array<char, 36> line {}; // three numbers of at most 11 characters, each and one more
+    // Three numbers of at most 11 characters ("-2147483648"), each followed by one character.
+    std::array<char, 36> line {};
     char* next = line.data();
     const auto append = [&next](std::int32_t number, char after) {
         next = std::to_chars(next, next + 11, number).ptr;
@@ -95,10 +114,16 @@ std::istream& operator>>(std::istream& is, DateType& date)
     std::int32_t y = 0;
     const std::string_view heading = &is == &std::cin ? dateHeading : std::string_view();
     const int begun = readFields(is, heading, m, d, y);
+    if (is.bad()) {
+        // The source failed (its buffer threw, or there is none): as for an integer
+        // extraction, nothing is stored, and the stream tells the rest.
+        noteEndedEarly(is, false);
+        return is;
+    }
     if (begun == 0) {
         // Nothing was typed: like an integer extraction, the target keeps its value and the
         // stream tells the rest, so that a read loop ends cleanly at the end of its input.
-        is.iword(endedEarlySlot()) = static_cast<long>(is.eof());
+        noteEndedEarly(is, is.eof());
         return is;
     }
     if (!is.fail() && DateType::IsValid(m, d, y)) {
@@ -110,14 +135,15 @@ std::istream& operator>>(std::istream& is, DateType& date)
     writeText(std::cout, "\nError, Not a valid date! Use the default date 01/01/2000");
     date = DateType();
     if (is.fail()) {
-        is.iword(endedEarlySlot()) = static_cast<long>(begun < 3 && is.eof());
+        noteEndedEarly(is, begun < 3 && is.eof());
     }
     return is;
 }
 
 bool DateType::InputEndedEarly(std::istream& is)
 {
-    return is.fail() && is.iword(endedEarlySlot()) != 0;
+    return is.fail()
+        && dates::internal::streamWord(is, endedEarlySlot()).load(std::memory_order_relaxed) != 0;
 }
 
 void DateType::Print() const
@@ -135,6 +161,11 @@ void DateType::ReadDate()
     for (;;) {
         readFields(std::cin, heading, month, day, year);
         if (!std::cin.fail() && IsValid(month, day, year)) {
+            return;
+        }
+        // A stream without a buffer, or whose buffer threw, can never give a date.
+        if (std::cin.bad()) {
+            std::cin.setstate(std::ios::failbit);
             return;
         }
         if (std::cin.fail() && !std::cin.eof()) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <locale>
 
 namespace dates::internal {
 
@@ -38,6 +39,80 @@ namespace {
         return is.fail() ? NumberRead::Unreadable : NumberRead::Read;
     }
 
+    struct PlainRead {
+        NumberRead result;
+        std::ios::iostate state;
+    };
+
+    // What the sentry and the integer extraction do, for the classic locale's white space and
+    // decimal digits, on the stream's buffer; the caller sets the state. `skipping` is cleared
+    // once the white space is behind.
+    inline PlainRead readPlainDecimal(std::streambuf& source, std::int32_t& value, bool& skipping)
+    {
+        auto next = source.sgetc();
+        while (isSpace(next)) {
+            next = source.snextc();
+        }
+        if (Traits::eq_int_type(next, Traits::eof())) {
+            return {NumberRead::NotBegun, std::ios::failbit | std::ios::eofbit};
+        }
+        skipping = false;
+        const bool negative = Traits::eq_int_type(next, Traits::to_int_type('-'));
+        if (negative || Traits::eq_int_type(next, Traits::to_int_type('+'))) {
+            next = source.snextc();
+        }
+        // The magnitude stops growing once it is past every 32-bit value; the digits still
+        // count.
+        constexpr std::int64_t pastRange
+            = std::int64_t {std::numeric_limits<std::int32_t>::max()} + 2;
+        std::int64_t magnitude = 0;
+        bool anyDigit = false;
+        while (isDigit(next)) {
+            anyDigit = true;
+            magnitude = std::min(magnitude * 10 + (next - '0'), pastRange);
+            next = source.snextc();
+        }
+
+        std::ios::iostate state
+            = Traits::eq_int_type(next, Traits::eof()) ? std::ios::eofbit : std::ios::goodbit;
+        const std::int64_t signedValue = negative ? -magnitude : magnitude;
+        if (!anyDigit) {
+            value = 0;
+            state |= std::ios::failbit;
+        } else if (signedValue > std::numeric_limits<std::int32_t>::max()) {
+            value = std::numeric_limits<std::int32_t>::max();
+            state |= std::ios::failbit;
+        } else if (signedValue < std::numeric_limits<std::int32_t>::min()) {
+            value = std::numeric_limits<std::int32_t>::min();
+            state |= std::ios::failbit;
+        } else {
+            value = static_cast<std::int32_t>(signedValue);
+        }
+        return {
+            (state & std::ios::failbit) != 0 ? NumberRead::Unreadable : NumberRead::Read, state};
+    }
+
+    // Skips characters of the stream's buffer while `skip` holds for them, and returns the
+    // first that it does not hold for; at the end of the input sets eofbit.
+    template <typename Skip> Traits::int_type skipWhile(std::istream& is, Skip skip)
+    {
+        auto next = Traits::eof();
+        try {
+            std::streambuf& source = *is.rdbuf();
+            next = source.sgetc();
+            while (!Traits::eq_int_type(next, Traits::eof()) && skip(Traits::to_char_type(next))) {
+                next = source.snextc();
+            }
+        } catch (...) {
+            failFromSource(is);
+            return Traits::eof();
+        }
+        if (Traits::eq_int_type(next, Traits::eof())) {
+            is.setstate(std::ios::eofbit);
+        }
+        return next;
+    }
+
 } // namespace
 
 NumberRead readDecimal(std::istream& is, std::int32_t& value)
@@ -46,7 +121,7 @@ NumberRead readDecimal(std::istream& is, std::int32_t& value)
     if ((is.flags() & (std::ios::basefield | std::ios::skipws)) != plain || !hasClassicLocale(is)) {
         return readByTheStream(is, value);
     }
-    // What the sentry does, for the classic locale's white space.
+    // What the sentry does: skip white space, failing at the end.
     if (!is.good()) {
         is.setstate(std::ios::failbit);
         return NumberRead::NotBegun;
@@ -54,46 +129,60 @@ NumberRead readDecimal(std::istream& is, std::int32_t& value)
     if (is.tie() != nullptr) {
         is.tie()->flush();
     }
-    std::streambuf& source = *is.rdbuf();
-    auto next = source.sgetc();
-    while (isSpace(next)) {
-        next = source.snextc();
+    // A source that throws sets badbit, as in the sentry (which then fails the stream too) and
+    // in the extraction.
+    bool skipping = true;
+    PlainRead read {};
+    try {
+        read = readPlainDecimal(*is.rdbuf(), value, skipping);
+    } catch (...) {
+        failFromSource(is);
+        if (skipping) {
+            is.setstate(std::ios::failbit);
+            return NumberRead::NotBegun;
+        }
+        return NumberRead::Unreadable;
     }
-    if (Traits::eq_int_type(next, Traits::eof())) {
-        is.setstate(std::ios::failbit | std::ios::eofbit);
-        return NumberRead::NotBegun;
-    }
-    const bool negative = Traits::eq_int_type(next, Traits::to_int_type('-'));
-    if (negative || Traits::eq_int_type(next, Traits::to_int_type('+'))) {
-        next = source.snextc();
-    }
-    // The magnitude stops growing once it is past every 32-bit value; the digits still count.
-    constexpr std::int64_t pastRange = std::int64_t {std::numeric_limits<std::int32_t>::max()} + 2;
-    std::int64_t magnitude = 0;
-    bool anyDigit = false;
-    while (isDigit(next)) {
-        anyDigit = true;
-        magnitude = std::min(magnitude * 10 + (next - '0'), pastRange);
-        next = source.snextc();
-    }
+    is.setstate(read.state);
+    return read.result;
+}
 
-    std::ios::iostate state
-        = Traits::eq_int_type(next, Traits::eof()) ? std::ios::eofbit : std::ios::goodbit;
-    const std::int64_t signedValue = negative ? -magnitude : magnitude;
-    if (!anyDigit) {
-        value = 0;
-        state |= std::ios::failbit;
-    } else if (signedValue > std::numeric_limits<std::int32_t>::max()) {
-        value = std::numeric_limits<std::int32_t>::max();
-        state |= std::ios::failbit;
-    } else if (signedValue < std::numeric_limits<std::int32_t>::min()) {
-        value = std::numeric_limits<std::int32_t>::min();
-        state |= std::ios::failbit;
-    } else {
-        value = static_cast<std::int32_t>(signedValue);
+void failFromSource(std::istream& is)
+{
+    const bool rethrow = (is.exceptions() & std::ios::badbit) != 0;
+    try {
+        is.setstate(std::ios::badbit);
+    } catch (const std::ios_base::failure&) {
+        // The exception that the source threw is the one to pass on.
     }
-    is.setstate(state);
-    return (state & std::ios::failbit) != 0 ? NumberRead::Unreadable : NumberRead::Read;
+    if (rethrow) {
+        throw;
+    }
+}
+
+void skipRestOfWord(std::istream& is)
+{
+    if (is.bad()) { // a buffer that threw, or none
+        return;
+    }
+    const auto& ctype = std::use_facet<std::ctype<char>>(is.getloc());
+    skipWhile(is, [&ctype](char c) { return !ctype.is(std::ctype_base::space, c); });
+}
+
+bool skipWordOnLine(std::istream& is)
+{
+    if (is.bad()) {
+        return false;
+    }
+    const auto& ctype = std::use_facet<std::ctype<char>>(is.getloc());
+    const auto next = skipWhile(
+        is, [&ctype](char c) { return c != '\n' && ctype.is(std::ctype_base::space, c); });
+    if (Traits::eq_int_type(next, Traits::eof())
+        || Traits::eq_int_type(next, Traits::to_int_type('\n'))) {
+        return false;
+    }
+    skipRestOfWord(is);
+    return true;
 }
 
 } // namespace dates::internal

@@ -12,11 +12,6 @@
 
 namespace {
 
-bool isValid(const DateType& date)
-{
-    return DateType::IsValid(date.Month(), date.Day(), date.Year());
-}
-
 void check(bool holds)
 {
     if (!holds) {
@@ -34,7 +29,6 @@ void step(ConsoleRedirect& console, DateType date, std::int32_t n)
     date.SubtractDays(n);
     const bool subtracted = console.TakeOutput().empty();
     check(!added || !subtracted || date == start);
-    date.SubtractDays(n);
 }
 
 // The text form of a valid date reads back as the same date.
@@ -61,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (;;) {
         DateType date(7, 4, 1776);
         is >> date;
-        check(isValid(date));
+        check(date.IsValid());
         roundTrip(date);
         mix = mix * 2654435761U + static_cast<std::uint32_t>(date.Day());
         step(console, date, static_cast<std::int32_t>(mix));
@@ -77,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // ReadDate returns a valid date unless the input ended first; fields may then be anything.
     DateType date;
     date.ReadDate();
-    check(std::cin.fail() || isValid(date));
+    check(std::cin.fail() || date.IsValid());
     step(console, date, static_cast<std::int32_t>(mix));
     return 0;
 }

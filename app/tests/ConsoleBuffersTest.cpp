@@ -1,4 +1,4 @@
-#include "ConsoleBuffers.h"
+#include "app/ConsoleBuffers.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,13 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <type_traits>
 
 namespace {
+
+// A copy would read the same descriptor into a second buffer, and lose what either had read.
+static_assert(!std::is_copy_constructible_v<ConsoleInputBuffer>);
+static_assert(!std::is_copy_assignable_v<ConsoleInputBuffer>);
 
 // A pipe whose ends are closed with the test. Drain() reads what it holds without waiting.
 struct Pipe {
@@ -48,7 +53,7 @@ struct Pipe {
     int fds[2] = {-1, -1};
 };
 
-TEST(ConsoleBuffers, OutputIsWrittenOnlyWhenFlushed)
+TEST(ConsoleBuffers, OutputIsWrittenWhenFlushedOrFull)
 {
     Pipe pipe;
     ConsoleOutputBuffer buffer(pipe.fds[1]);
@@ -57,7 +62,8 @@ TEST(ConsoleBuffers, OutputIsWrittenOnlyWhenFlushed)
     EXPECT_EQ(pipe.Drain(), "");
     out.flush();
     EXPECT_EQ(pipe.Drain(), "Vector 1 size: ");
-    // More than the buffer holds, but no more than the pipe does, so that nothing blocks.
+    // More than the buffer holds; what it writes when full, one buffer, fits in the pipe, so
+    // that nothing blocks.
     out << std::string(60000, 'x');
     EXPECT_EQ(pipe.Drain(), "");
     out << std::string(6000, 'y');
@@ -67,7 +73,7 @@ TEST(ConsoleBuffers, OutputIsWrittenOnlyWhenFlushed)
     EXPECT_EQ(written + pipe.Drain(), std::string(60000, 'x') + std::string(6000, 'y'));
 }
 
-TEST(ConsoleBuffers, InputFlushesPromptsBeforeItWaitsAndStaysEndedAtTheEnd)
+TEST(ConsoleBuffers, InputFlushesPromptsBeforeItWaitsAndStaysEnded)
 {
     Pipe input;
     Pipe output;
@@ -90,12 +96,15 @@ TEST(ConsoleBuffers, InputFlushesPromptsBeforeItWaitsAndStaysEndedAtTheEnd)
     int day = 0;
     in >> day;
     EXPECT_EQ(day, 31) << "the number continues across refills";
+    EXPECT_EQ(output.Drain(), "The day is: ");
 
+    // A pipe gives its end to every read, so only the terminal tests can show that a terminal
+    // is not read again after Ctrl-D; here the end stays the end.
     input.CloseWriteEnd();
     int year = 0;
     EXPECT_FALSE(in >> year);
     in.clear();
-    EXPECT_FALSE(in >> year) << "once ended, the input is not read again";
+    EXPECT_FALSE(in >> year);
 }
 
 } // namespace

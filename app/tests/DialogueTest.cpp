@@ -1,9 +1,10 @@
-#include "Dialogue.h"
+#include "app/Dialogue.h"
 
 #include "testsupport/ConsoleRedirect.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,27 @@ TEST(Dialogue, ExitStatusTellsWhetherItWasCompleted)
         ConsoleRedirect console("0 0");
         EXPECT_EQ(runDialogue(), 1);
     }
+}
+
+TEST(Dialogue, TheInputEndsInADateWhenItEndsBeforeAllThreeFieldsBegan)
+{
+    // The last date of the dialogue, cut at every point: with all three fields begun it was
+    // entered, and the end of the input stands for the final character.
+    for (const std::string whole : {"12 31 2000", "x 1 2000", "5 x 7", "1 1 99999999999"}) {
+        for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+            const std::string date = whole.substr(0, cut);
+            std::istringstream words(date);
+            int begun = 0;
+            for (std::string word; words >> word;) {
+                ++begun;
+            }
+            ConsoleRedirect console("0 0 1\n" + date);
+            EXPECT_EQ(runDialogue(), begun < 3 ? 1 : 0) << '"' << date << '"';
+        }
+    }
+    // An unreadable field's line ends its date, which is then entered.
+    ConsoleRedirect console("0 0 1\nx\n");
+    EXPECT_EQ(runDialogue(), 0);
 }
 
 } // namespace

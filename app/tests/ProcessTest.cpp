@@ -1,5 +1,5 @@
-// The built program as a process: what it does when its output cannot be written, and how much
-// memory it takes on hostile input.
+// The built program as a process: what it does when its output cannot be written, its input
+// cannot be read or its memory runs out, and how much memory it takes on hostile input.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -11,8 +11,20 @@
 #include <signal.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
+
+// Sanitizers reserve far more address space than any memory limit the tests set.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define DATES_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define DATES_SANITIZED 1
+#endif
+#endif
 
 namespace {
 
@@ -52,28 +64,29 @@ private:
 
 struct Outcome {
     int status; // the exit status, or 128 + the signal that ended it
+    std::string output;
     std::string errors;
     long peakKilobytes;
 };
 
-// Runs the program on `input`. `setOutput` runs in the child before the program starts and
-// sets up its standard output (to /dev/null unless it does otherwise); `whileRunning` runs in
-// the test meanwhile.
-Outcome runOn(const std::string& input, const std::function<void()>& setOutput = {},
+// Runs the program on `input`. `setUp` runs in the child before the program starts, with the
+// standard input reading `input` and the standard output going to a file (the outcome's
+// output), and may change either; `whileRunning` runs in the test meanwhile.
+Outcome runOn(const std::string& input, const std::function<void()>& setUp = {},
     const std::function<void()>& whileRunning = {})
 {
     const TempFile in;
+    const TempFile out;
     const TempFile errors;
     in.Write(input);
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(in.Fd(), STDIN_FILENO);
         ::lseek(STDIN_FILENO, 0, SEEK_SET);
+        ::dup2(out.Fd(), STDOUT_FILENO);
         ::dup2(errors.Fd(), STDERR_FILENO);
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, STDOUT_FILENO);
-        if (setOutput) {
-            setOutput();
+        if (setUp) {
+            setUp();
         }
         ::execl(DATES_PROGRAM, DATES_PROGRAM, static_cast<char*>(nullptr));
         ::_exit(127);
@@ -84,8 +97,14 @@ Outcome runOn(const std::string& input, const std::function<void()>& setOutput =
     int raw = 0;
     rusage usage {};
     ::wait4(pid, &raw, 0, &usage);
-    return {
-        WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), errors.Read(), usage.ru_maxrss};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), out.Read(), errors.Read(),
+        usage.ru_maxrss};
+}
+
+std::string transcript(const std::string& name)
+{
+    std::ifstream file(std::string(DATES_TRANSCRIPTS "/") + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 // A whole dialogue with enough dates to fill the output buffer many times over.
@@ -170,6 +189,89 @@ TEST(WriteFailure, AFullNonBlockingOutputIsWaitedForNotDropped)
     EXPECT_EQ(outcome.errors, "");
     EXPECT_EQ(output.size(), expected.Read().size());
     EXPECT_TRUE(output == expected.Read());
+}
+
+constexpr const char* inputEnded = "ERROR: The input ended";
+
+TEST(ReadFailure, StopsTheProgramWithTheOutputSoFarAndTheReason)
+{
+    const std::string input = transcript("merge_and_sort.in");
+    const std::string expected = transcript("merge_and_sort.out");
+    // Every cut up to the final character, whose reading completes the dialogue.
+    for (std::size_t good = 0; good <= input.rfind('q'); ++good) {
+        const Outcome outcome = runOn(input, [good] {
+            ::setenv("LD_PRELOAD", DATES_FAILING_READ, 1);
+            ::setenv("DATES_READ_FAILS_AFTER", std::to_string(good).c_str(), 1);
+        });
+        EXPECT_EQ(outcome.status, 1) << good << " bytes read";
+        EXPECT_EQ(outcome.errors, "dates: cannot read the input: Input/output error\n") << good;
+        // A number cut short by the failure would show in the listings, which then differ.
+        EXPECT_EQ(outcome.output, expected.substr(0, outcome.output.size())) << good;
+        EXPECT_EQ(outcome.output.find(inputEnded), std::string::npos) << good;
+    }
+}
+
+TEST(ReadFailure, ADirectoryOrAClosedInputIsNotTakenForTheEnd)
+{
+    struct Case {
+        std::function<void()> setUp;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {[] { ::dup2(::open(".", O_RDONLY), STDIN_FILENO); }, "Is a directory"},
+        {[] { ::close(STDIN_FILENO); }, "Bad file descriptor"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = runOn("0 0 0 q\n", c.setUp);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.errors, "dates: cannot read the input: " + c.reason + "\n");
+        EXPECT_EQ(outcome.output, "Please enter sizes of the two vectors\n\nVector 1 size: ");
+    }
+}
+
+TEST(ReadFailure, ANonBlockingInputIsWaitedFor)
+{
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const std::string input = transcript("merge_and_sort.in");
+    const Outcome outcome = runOn(
+        input,
+        [&] {
+            ::fcntl(fds[0], F_SETFL, ::fcntl(fds[0], F_GETFL) | O_NONBLOCK);
+            ::dup2(fds[0], STDIN_FILENO);
+            ::close(fds[0]);
+            ::close(fds[1]);
+        },
+        [&] {
+            ::close(fds[0]);
+            ::usleep(300'000); // the input comes late
+            // A program that did not wait has gone: the write fails rather than end the test.
+            const auto savedHandler = ::signal(SIGPIPE, SIG_IGN);
+            EXPECT_EQ(
+                ::write(fds[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
+            ::signal(SIGPIPE, savedHandler);
+            ::close(fds[1]);
+        });
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.errors, "");
+    EXPECT_EQ(outcome.output, transcript("merge_and_sort.out"));
+}
+
+TEST(OutOfMemory, IsReportedWithTheOutputSoFar)
+{
+#ifdef DATES_SANITIZED
+    GTEST_SKIP() << "a sanitizer's own memory does not fit the limit";
+#endif
+    // The first vector's room, 12 MB, is more than the limit leaves.
+    const Outcome outcome = runOn("1000000\n0\n", [] {
+        const rlimit limit {16'000'000, 16'000'000};
+        ::setrlimit(RLIMIT_AS, &limit);
+    });
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.errors, "dates: out of memory\n");
+    EXPECT_EQ(outcome.output,
+        "Please enter sizes of the two vectors\n\nVector 1 size: Vector 2 size: "
+        "Please enter the values in the first vector.\n");
 }
 
 TEST(Limits, HugeSizesAndElevenDigitNumbersCostLittleMemory)

@@ -92,8 +92,8 @@ public:
         EXPECT_EQ(::write(master, text.data(), text.size()), static_cast<ssize_t>(text.size()));
     }
 
-    // The exit status, or -1 if the program is still running after `limit`.
-    int Exit(std::chrono::milliseconds limit)
+    // Waits up to `limit` for the program to end: its exit status, or -1 if it is still running.
+    int WaitForExit(std::chrono::milliseconds limit)
     {
         const auto deadline = Clock::now() + limit;
         while (status < 0 && Clock::now() < deadline) {
@@ -174,9 +174,9 @@ void runWholeDialogue(bool outputToPipe)
         terminal.WaitFor("\nElement #1: 12/31/1999\n\n\n\n\nEnter a character to quit.\n\n"));
 
     terminal.Type("\n   \n\n");
-    EXPECT_EQ(terminal.Exit(300ms), -1) << "blank lines do not end the program";
+    EXPECT_EQ(terminal.WaitForExit(300ms), -1) << "blank lines do not end the program";
     terminal.Type("q\n");
-    EXPECT_EQ(terminal.Exit(5s), 0);
+    EXPECT_EQ(terminal.WaitForExit(5s), 0);
     EXPECT_EQ(terminal.Rest(), "") << "nothing follows the closing text";
 }
 
@@ -198,7 +198,7 @@ TEST(Terminal, EndOfInputAtADatePromptEndsTheProgram)
         terminal.Type("1\n0\n");
         ASSERT_TRUE(terminal.WaitFor("\nThe month is: "));
         terminal.Type("\x04");
-        EXPECT_EQ(terminal.Exit(1s), 1);
+        EXPECT_EQ(terminal.WaitForExit(1s), 1);
         EXPECT_EQ(terminal.Rest(),
             "\nThe day is: \nThe year is: "
             "\nERROR: The input ended before the dialogue was complete.\n");
@@ -218,7 +218,7 @@ TEST(Terminal, TheTerminalIsNotReadAgainAfterTheEndOfInput)
     terminal.Type("\x04");
     ASSERT_TRUE(terminal.WaitFor("\nElement #1: 1/1/2000\n\n\n\n\nEnter a character to quit.\n\n"));
     terminal.Type("more\n");
-    EXPECT_EQ(terminal.Exit(1s), 0);
+    EXPECT_EQ(terminal.WaitForExit(1s), 0);
     EXPECT_EQ(terminal.Rest(), "");
 }
 

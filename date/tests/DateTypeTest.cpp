@@ -2,14 +2,18 @@
 
 #include "testsupport/ConsoleRedirect.h"
 #include "testsupport/GroupingLocale.h"
+#include "testsupport/ThrowingBuffer.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
 #include <iomanip>
+#include <iterator>
 #include <random>
 #include <sstream>
+#include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -329,22 +333,143 @@ TEST(DateTypeExtraction, ReadLoopReadsEveryDateAndStopsSilently)
     EXPECT_EQ(console.TakeOutput(), "");
 }
 
-TEST(DateTypeExtraction, TellsADateCutOffByTheEndFromOneTypedWhole)
+// How many fields of a date a text began: its words, as none of the texts below has a word
+// that reads as two numbers.
+int wordsIn(const std::string& text)
+{
+    std::istringstream words(text);
+    int count = 0;
+    for (std::string word; words >> word;) {
+        ++count;
+    }
+    return count;
+}
+
+TEST(DateTypeExtraction, ADateCutByTheEndOfInputCountsOnlyWhenAllThreeFieldsBegan)
+{
+    for (const std::string whole : {"12 31 1999", "x 1 2000", "1 x 2000", "1 1 99999999999",
+             "2147483648\t7  +", "-1 +- 5", "2 30 2000"}) {
+        for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+            const std::string text = whole.substr(0, cut);
+            ConsoleRedirect console;
+            std::istringstream is(text);
+            DateType date(3, 1, 2000);
+            is >> date;
+            const int begun = wordsIn(text);
+            EXPECT_EQ(is.fail() && DateType::InputEndedEarly(is), begun < 3) << '"' << text << '"';
+            if (begun == 0) {
+                EXPECT_EQ(date, DateType(3, 1, 2000)) << "nothing typed, nothing changed";
+                EXPECT_EQ(console.TakeOutput(), "");
+            } else {
+                EXPECT_TRUE(date.IsValid()) << '"' << text << '"';
+            }
+        }
+    }
+}
+
+TEST(DateTypeExtraction, AnUnreadableFieldsLineStandsForTheFieldsAfterIt)
 {
     struct Case {
         const char* input;
         bool endedEarly;
+        const char* rest; // what the extraction left unread
     };
-    for (const Case& c : {Case {"", true}, Case {"1", true}, Case {"1 1 ", true},
-             Case {"1 99999999999", true}, Case {"1 1 99999999999", false}, Case {"1 1 +", false},
-             Case {"x 1 2000", false}, Case {"1 x", false}}) {
+    for (const Case& c : {Case {"x\n1 2000\n", false, "\n1 2000\n"}, Case {"1 x \t\n", false, "\n"},
+             Case {"x 1 2000 7", false, " 7"}, Case {"1 1 99999999999 7", false, " 7"},
+             Case {"x1 +2", true, ""},
+             Case {"12abc 1", false, ""}}) { // "12abc" is month 12 and day "abc"
         ConsoleRedirect console;
         std::istringstream is(c.input);
-        DateType date;
+        DateType date(3, 1, 2000);
         is >> date;
-        ASSERT_TRUE(is.fail()) << c.input;
+        EXPECT_TRUE(is.fail()) << '"' << c.input << '"';
         EXPECT_EQ(DateType::InputEndedEarly(is), c.endedEarly) << '"' << c.input << '"';
+        EXPECT_EQ(date, DateType()) << '"' << c.input << '"';
+        EXPECT_EQ(console.TakeOutput(), extractionMessage) << '"' << c.input << '"';
+        is.clear();
+        const std::string rest((std::istreambuf_iterator<char>(is)), {});
+        EXPECT_EQ(rest, c.rest) << '"' << c.input << '"';
     }
+}
+
+TEST(DateTypeExtraction, ASourceThatThrowsFailsTheStreamAsForAnInteger)
+{
+    for (const char* text : {"", " 12", "12 31", "12 31 1999"}) {
+        for (const bool rethrow : {false, true}) {
+            ConsoleRedirect console;
+            ThrowingBuffer dateSource(text);
+            ThrowingBuffer numberSource(text);
+            std::istream dates(&dateSource);
+            std::istream numbers(&numberSource);
+            const std::ios::iostate exceptions = rethrow ? std::ios::badbit : std::ios::goodbit;
+            dates.exceptions(exceptions);
+            numbers.exceptions(exceptions);
+            DateType date(3, 1, 2000);
+            bool dateThrew = false;
+            try {
+                dates >> date;
+            } catch (const SourceError&) {
+                dateThrew = true;
+            }
+            bool numberThrew = false;
+            try {
+                for (std::int32_t number = 0; numbers >> number;) { }
+            } catch (const SourceError&) {
+                numberThrew = true;
+            }
+            EXPECT_EQ(dateThrew, rethrow) << '"' << text << '"';
+            EXPECT_EQ(numberThrew, rethrow) << '"' << text << '"';
+            EXPECT_TRUE(dates.bad()) << '"' << text << '"';
+            EXPECT_TRUE(numbers.bad()) << '"' << text << '"';
+            EXPECT_EQ(date, DateType(3, 1, 2000)) << "no date was read: \"" << text << '"';
+            EXPECT_FALSE(DateType::InputEndedEarly(dates)) << "the input did not end";
+            EXPECT_EQ(console.TakeOutput(), "") << '"' << text << '"';
+        }
+    }
+}
+
+// Takes the prompts of a few attempts, then throws: a ReadDate that asks for ever fails the test
+// instead of hanging it.
+class FewPrompts : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override
+    {
+        xsputn(nullptr, 1);
+        return c;
+    }
+    std::streamsize xsputn(const char*, std::streamsize count) override
+    {
+        written += count;
+        if (written > 1000) {
+            throw std::length_error("asked again and again");
+        }
+        return count;
+    }
+
+private:
+    std::streamsize written = 0;
+};
+
+TEST(DateTypeReadDate, ReturnsAtOnceFromAStreamThatCanNeverDeliver)
+{
+    ThrowingBuffer throwing("x\n");
+    std::streambuf* const sources[] = {nullptr, &throwing};
+    for (std::streambuf* const source : sources) {
+        ConsoleRedirect console;
+        FewPrompts prompts;
+        std::cout.rdbuf(&prompts);
+        std::cin.rdbuf(source);
+        DateType date;
+        EXPECT_NO_THROW(date.ReadDate());
+        EXPECT_TRUE(std::cin.fail());
+        EXPECT_TRUE(std::cin.bad());
+    }
+    ConsoleRedirect console("3 1 2000\n");
+    std::cin.setstate(std::ios::badbit);
+    DateType date;
+    date.ReadDate();
+    EXPECT_TRUE(std::cin.fail());
+    EXPECT_EQ(console.TakeOutput(), consolePrompts) << "one attempt, as at the end of the input";
 }
 
 TEST(DateTypeExtraction, NumberEndingAtEndOfInputIsRead)

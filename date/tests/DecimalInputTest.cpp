@@ -1,6 +1,7 @@
 #include "date/DecimalInput.h"
 
 #include "testsupport/GroupingLocale.h"
+#include "testsupport/ThrowingBuffer.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,41 @@ TEST(DecimalInput, FollowsALocaleChangedBetweenReads)
         is.imbue(std::locale::classic());
         readDecimal(is, value);
         EXPECT_EQ(value, 5);
+    }
+}
+
+// What `read` throws: "nothing", "source" (SourceError) or "failure" (std::ios_base::failure).
+template <typename Read> std::string whatThrows(Read read)
+{
+    try {
+        read();
+    } catch (const SourceError&) {
+        return "source";
+    } catch (const std::ios_base::failure&) {
+        return "failure";
+    }
+    return "nothing";
+}
+
+TEST(DecimalInput, ASourceThatThrowsFailsTheStreamAsForTheStandardExtraction)
+{
+    for (const char* text : {"", "  \n", "12", "-", " +7"}) {
+        for (const std::ios::iostate exceptions :
+            {std::ios::goodbit, std::ios::badbit, std::ios::failbit, std::ios::eofbit}) {
+            ThrowingBuffer ourSource(text);
+            ThrowingBuffer standardSource(text);
+            std::istream ours(&ourSource);
+            std::istream standard(&standardSource);
+            ours.exceptions(exceptions);
+            standard.exceptions(exceptions);
+            std::int32_t ourValue = 12345;
+            std::int32_t standardValue = 12345;
+            const std::string ourThrow = whatThrows([&] { readDecimal(ours, ourValue); });
+            const std::string standardThrow = whatThrows([&] { standard >> standardValue; });
+            EXPECT_EQ(ourThrow, standardThrow) << '"' << text << "\" " << exceptions;
+            EXPECT_EQ(ours.rdstate(), standard.rdstate()) << '"' << text << "\" " << exceptions;
+            EXPECT_EQ(ourValue, standardValue) << '"' << text << "\" " << exceptions;
+        }
     }
 }
 

@@ -224,7 +224,8 @@ public:
     // Asks on std::cout and reads from std::cin until a valid date is typed. Each attempt writes
     // its heading and all three prompts; a line that holds something other than numbers is
     // skipped and asked again. At the end of input it returns at once, with std::cin failed and
-    // the fields as last read.
+    // the fields as last read; so it does when std::cin can never give a date (it has no
+    // buffer, or is bad because its buffer threw).
     void ReadDate();
 
     // Moves the date n days forward or back, in constant time. A count of 0 or less, or one
@@ -259,13 +260,20 @@ public:
     // Reads a month, a day and a year, with prompts when the source is std::cin (all three are
     // written, whatever is typed). A date that is invalid, or a field that cannot be read, is
     // reported on std::cout and gives the default date; a field that cannot be read also leaves
-    // the stream failed, as for any extraction. When the input ends before the month begins,
-    // nothing is reported and the date keeps its value: the stream fails as an int's would.
+    // the stream failed, as for any extraction, and the rest of its line then stands for the
+    // fields after it: they are not read, and each word there, skipped, begins one. When the
+    // input ends before the month begins, nothing is reported and the date keeps its value: the
+    // stream fails as an int's would. A source that throws is taken as for an int too: badbit
+    // is set, nothing is stored or reported, and the exception is rethrown only when
+    // is.exceptions() asks for badbit.
     friend DATES_DATE_EXPORT std::istream& operator>>(std::istream& is, DateType& date);
 
     // After an extraction that left `is` failed: true when the input ended before all three
     // fields of the date began. A dialogue takes that as the end of its input, and a date whose
-    // three fields were all typed as entered, even if the last one could not be read.
+    // three fields all began as entered, even if one could not be read.
+    //
+    // Example: after std::istringstream("5 x") >> date it is true (the year never began); after
+    // "5 x 7", or "5 x" and a newline (the line that stands for the year ended), false.
     static bool InputEndedEarly(std::istream& is);
 
     // ---- Order ------------------------------------------------------------------------------
