@@ -8,8 +8,8 @@
 
 namespace {
 
-using dates::internal::writeSigned;
 using dates::internal::writeTwoDigits;
+using dates::internal::writeYear;
 
 // The fields that the conversions write, computed once for a valid date; the ISO week only
 // when a conversion asks for it.
@@ -17,8 +17,6 @@ class FormatFields {
 public:
     explicit FormatFields(const DateType& of)
         : date(of)
-        , weekday(*of.Weekday())
-        , dayOfYear(*of.DayOfYear())
     {
     }
 
@@ -30,9 +28,9 @@ public:
         const auto day = static_cast<std::uint32_t>(date.Day());
         switch (c) {
         case 'Y':
-            return writeSigned(out, date.Year(), 4, false);
+            return writeYear(out, date.Year(), false);
         case 'G':
-            return writeSigned(out, Week().year, 4, false);
+            return writeYear(out, Week().year, false);
         case 'y':
             return writeTwoDigits(out, ShortYear());
         case 'm':
@@ -46,27 +44,28 @@ public:
             }
             return out + 2;
         case 'j':
-            *out++ = static_cast<char>('0' + dayOfYear / 100);
-            return writeTwoDigits(out, static_cast<std::uint32_t>(dayOfYear % 100));
+            *out++ = static_cast<char>('0' + DayOfYear() / 100);
+            return writeTwoDigits(out, static_cast<std::uint32_t>(DayOfYear() % 100));
         case 'V':
             return writeTwoDigits(out, static_cast<std::uint32_t>(Week().week));
         case 'u':
-            *out = static_cast<char>('0' + weekday);
+            *out = static_cast<char>('0' + Weekday());
             return out + 1;
         case 'w':
-            *out = static_cast<char>('0' + weekday % 7);
+            *out = static_cast<char>('0' + Weekday() % 7);
             return out + 1;
         case 'U': // weeks that start on a Sunday; days before the year's first Sunday are week 0
-            return writeTwoDigits(out, static_cast<std::uint32_t>(dayOfYear + 6 - weekday % 7) / 7);
+            return writeTwoDigits(
+                out, static_cast<std::uint32_t>(DayOfYear() + 6 - Weekday() % 7) / 7);
         case 'W': // the same with Monday
             return writeTwoDigits(
-                out, static_cast<std::uint32_t>(dayOfYear + 6 - (weekday - 1)) / 7);
+                out, static_cast<std::uint32_t>(DayOfYear() + 6 - (Weekday() - 1)) / 7);
         case 'a':
             return Name(
-                out, dates::internal::weekdayNames[static_cast<std::size_t>(weekday - 1)], true);
+                out, dates::internal::weekdayNames[static_cast<std::size_t>(Weekday() - 1)], true);
         case 'A':
             return Name(
-                out, dates::internal::weekdayNames[static_cast<std::size_t>(weekday - 1)], false);
+                out, dates::internal::weekdayNames[static_cast<std::size_t>(Weekday() - 1)], false);
         case 'b':
         case 'h':
             return Name(out, dates::internal::monthNames[month - 1], true);
@@ -108,6 +107,24 @@ private:
         return static_cast<std::uint32_t>((y < 0 ? -y : y) % 100);
     }
 
+    // ISO weekday and day of the year, computed when first asked for.
+    int Weekday()
+    {
+        if (weekday == 0) {
+            weekday = dates::internal::weekdayOf(
+                dates::internal::daysFromCivil(date.Year(), date.Month(), date.Day()));
+        }
+        return weekday;
+    }
+
+    int DayOfYear()
+    {
+        if (dayOfYear == 0) {
+            dayOfYear = dates::internal::dayOfYear(date.Year(), date.Month(), date.Day());
+        }
+        return dayOfYear;
+    }
+
     const DateType::IsoWeekDate& Week()
     {
         if (!isoWeek) {
@@ -126,8 +143,8 @@ private:
     }
 
     DateType date;
-    int weekday;
-    int dayOfYear;
+    int weekday = 0; // 0 until computed
+    int dayOfYear = 0;
     std::optional<DateType::IsoWeekDate> isoWeek;
 };
 

@@ -243,8 +243,10 @@ std::optional<DateType> determinedDate(const ParsedFields& fields)
     if (!date) {
         return std::nullopt;
     }
-    const int weekday = *date->Weekday();
-    const int dayOfYear = *date->DayOfYear();
+    // Only what a field read needs is computed.
+    const bool weeks = fields.sundayWeek || fields.mondayWeek;
+    const int weekday = fields.weekday || weeks ? *date->Weekday() : 0;
+    const int dayOfYear = fields.dayOfYear || weeks ? *date->DayOfYear() : 0;
     const auto agrees = [](const auto& field, auto value) { return !field || *field == value; };
     const bool needsWeek = fields.isoYear || fields.isoWeek;
     const std::optional<DateType::IsoWeekDate> week

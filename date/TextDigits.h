@@ -61,11 +61,23 @@ inline char* writeSigned(char* out, std::int64_t value, int minDigits, bool plus
     return writeDigits(out, magnitude, minDigits);
 }
 
+// A year in at least four digits, "-" before a negative one and, when `plusAbove9999`, "+"
+// before one above 9999. Years 0 to 9999, the usual ones, take a shorter path.
+inline char* writeYear(char* out, std::int64_t year, bool plusAbove9999) noexcept
+{
+    if (static_cast<std::uint64_t>(year) <= 9999) {
+        const auto y = static_cast<std::uint32_t>(year);
+        writeTwoDigits(out, y / 100);
+        return writeTwoDigits(out + 2, y % 100);
+    }
+    return writeSigned(out, year, 4, plusAbove9999);
+}
+
 // A year as ISO 8601 text writes it: four digits for 0 to 9999, "+" and every digit above,
 // "-" and at least four digits below.
 inline char* writeIsoYear(char* out, std::int64_t year) noexcept
 {
-    return writeSigned(out, year, 4, true);
+    return writeYear(out, year, true);
 }
 
 // The longest year text: a sign and ten digits.
