@@ -181,10 +181,8 @@ bool readConversion(TextReader& text, ParsedFields& fields, char conversion, std
         return agree(fields.sundayWeek, text.Number(2));
     case 'W':
         return agree(fields.mondayWeek, text.Number(2));
-    case 'u': {
-        const std::optional<int> weekday = text.Number(1);
-        return weekday && *weekday >= 1 && *weekday <= 7 && agree(fields.weekday, weekday);
-    }
+    case 'u': // FromIsoWeek and the agreement judge the weekday
+        return agree(fields.weekday, text.Number(1));
     case 'w': {
         const std::optional<int> weekday = text.Number(1);
         return weekday && *weekday <= 6

@@ -74,10 +74,8 @@ std::optional<DateType> DateType::ParseIso8601(std::string_view text) noexcept
     if (end - 1 < 4 || end - significant > 10 || end == text.size() || text[end] != '-') {
         return std::nullopt;
     }
+    // Year 0 ("-0000" too) has no dates in any form, and the forms refuse it.
     const std::int64_t magnitude
         = end == significant ? 0 : *fixedDigits(text, significant, end - significant);
-    if (magnitude == 0) { // year 0, and "-0000" in particular
-        return std::nullopt;
-    }
     return dateOfYear(text[0] == '-' ? -magnitude : magnitude, text.substr(end + 1), true);
 }
