@@ -33,6 +33,7 @@ void BM_ToIsoStringLongYearsVsSnprintf(benchmark::State& state)
 {
     static const std::vector<DateType> dates = randomDates(4096);
     std::vector<DateType> longYears;
+    longYears.reserve(dates.size());
     for (const DateType& date : dates) {
         longYears.push_back(DateType::FromFields(date.Month(), date.Day(), date.Year() * 100000));
     }

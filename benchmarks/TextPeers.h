@@ -25,6 +25,7 @@ inline const std::vector<DateType>& fourDigitDates()
         std::uniform_int_distribution<int> month(1, 12);
         std::uniform_int_distribution<int> day(1, 28);
         std::vector<DateType> set;
+        set.reserve(4096);
         for (int i = 0; i < 4096; ++i) {
             const int m = month(random);
             const int d = day(random);
@@ -89,6 +90,7 @@ template <typename Write>
 std::vector<std::string> textsOf(const std::vector<DateType>& dates, Write write)
 {
     std::vector<std::string> texts;
+    texts.reserve(dates.size());
     for (const DateType& date : dates) {
         texts.push_back(write(date));
     }

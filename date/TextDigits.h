@@ -14,9 +14,9 @@ namespace dates::internal {
 // "00", "01", ... "99": two digits a store.
 inline constexpr std::array<char, 200> digitPairs = [] {
     std::array<char, 200> pairs {};
-    for (int i = 0; i < 100; ++i) {
-        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
     }
     return pairs;
 }();
@@ -24,8 +24,9 @@ inline constexpr std::array<char, 200> digitPairs = [] {
 // Two digits of a value below 100.
 inline char* writeTwoDigits(char* out, std::uint32_t value) noexcept
 {
-    out[0] = digitPairs[2 * value];
-    out[1] = digitPairs[2 * value + 1];
+    const std::size_t at = std::size_t {value} * 2;
+    out[0] = digitPairs[at];
+    out[1] = digitPairs[at + 1];
     return out + 2;
 }
 

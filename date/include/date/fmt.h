@@ -34,6 +34,7 @@ template <> struct fmt::formatter<DateType> {
     // Empty for the ISO text; otherwise a Format pattern, within the format string.
     std::string_view pattern;
 
+    // NOLINTNEXTLINE(readability-identifier-naming): the name {fmt} calls
     constexpr auto parse(fmt::format_parse_context& context) -> decltype(context.begin())
     {
         const auto* begin = context.begin();
@@ -46,6 +47,7 @@ template <> struct fmt::formatter<DateType> {
     }
 
     template <typename Context>
+    // NOLINTNEXTLINE(readability-identifier-naming): the name {fmt} calls
     auto format(const DateType& date, Context& context) const -> decltype(context.out())
     {
         if (pattern.empty()) {
