@@ -80,72 +80,71 @@ void BM_ParseIso8601WeekVsFromChars(benchmark::State& state)
         }));
 }
 
-// IsoWeek and the text by hand, and by snprintf.
+// The week date, or the day of the year, written by `write` as a peer would write it.
+template <typename Write> auto writingWeek(Write write)
+{
+    return writing([write](const DateType& date) -> std::optional<std::string> {
+        const std::optional<DateType::IsoWeekDate> week = date.IsoWeek();
+        return week ? std::optional(write(date, *week)) : std::nullopt;
+    });
+}
+
+template <typename Write> auto writingOrdinal(Write write)
+{
+    return writing([write](const DateType& date) -> std::optional<std::string> {
+        const std::optional<int> ordinal = date.DayOfYear();
+        return ordinal ? std::optional(write(date, *ordinal)) : std::nullopt;
+    });
+}
+
+const auto toIsoWeek = [](const DateType& date) { return date.ToIsoWeekString(); };
+const auto toIsoOrdinal = [](const DateType& date) { return date.ToIsoOrdinalString(); };
+
 void BM_ToIsoWeekStringVsHandFormatter(benchmark::State& state)
 {
-    compareText(state, fourDigitDates(),
-        writing([](const DateType& date) { return date.ToIsoWeekString(); }),
-        writing([](const DateType& date) -> std::optional<std::string> {
-            const std::optional<DateType::IsoWeekDate> week = date.IsoWeek();
-            if (!week) {
-                return std::nullopt;
-            }
+    compareText(state, fourDigitDates(), writing(toIsoWeek),
+        writingWeek([](const DateType&, const DateType::IsoWeekDate& week) {
             std::array<char, 10> text {};
-            handDigits(text.data(), static_cast<unsigned>(week->year), 4);
+            handDigits(text.data(), static_cast<unsigned>(week.year), 4);
             text[4] = '-';
             text[5] = 'W';
-            handDigits(text.data() + 6, static_cast<unsigned>(week->week), 2);
+            handDigits(text.data() + 6, static_cast<unsigned>(week.week), 2);
             text[8] = '-';
-            text[9] = static_cast<char>('0' + week->weekday);
+            text[9] = static_cast<char>('0' + week.weekday);
             return std::string(text.data(), text.size());
         }));
 }
 
 void BM_ToIsoWeekStringVsSnprintf(benchmark::State& state)
 {
-    compareText(state, fourDigitDates(),
-        writing([](const DateType& date) { return date.ToIsoWeekString(); }),
-        writing([](const DateType& date) -> std::optional<std::string> {
-            const std::optional<DateType::IsoWeekDate> week = date.IsoWeek();
-            if (!week) {
-                return std::nullopt;
-            }
+    compareText(state, fourDigitDates(), writing(toIsoWeek),
+        writingWeek([](const DateType&, const DateType::IsoWeekDate& week) {
             std::array<char, 40> text {};
             const int n = std::snprintf(text.data(), text.size(), "%04lld-W%02d-%d",
-                static_cast<long long>(week->year), week->week, week->weekday);
+                static_cast<long long>(week.year), week.week, week.weekday);
             return std::string(text.data(), static_cast<std::size_t>(n));
         }));
 }
 
 void BM_ToIsoOrdinalStringVsHandFormatter(benchmark::State& state)
 {
-    compareText(state, fourDigitDates(),
-        writing([](const DateType& date) { return date.ToIsoOrdinalString(); }),
-        writing([](const DateType& date) -> std::optional<std::string> {
-            const std::optional<int> ordinal = date.DayOfYear();
-            if (!ordinal) {
-                return std::nullopt;
-            }
+    compareText(state, fourDigitDates(), writing(toIsoOrdinal),
+        writingOrdinal([](const DateType& date, int ordinal) {
             std::array<char, 8> text {};
             handDigits(text.data(), static_cast<unsigned>(date.Year()), 4);
             text[4] = '-';
-            handDigits(text.data() + 5, static_cast<unsigned>(*ordinal), 3);
+            handDigits(text.data() + 5, static_cast<unsigned>(ordinal), 3);
             return std::string(text.data(), text.size());
         }));
 }
 
 void BM_ToIsoOrdinalStringVsSnprintf(benchmark::State& state)
 {
-    compareText(state, fourDigitDates(),
-        writing([](const DateType& date) { return date.ToIsoOrdinalString(); }),
-        writing([](const DateType& date) -> std::optional<std::string> {
-            const std::optional<int> ordinal = date.DayOfYear();
-            if (!ordinal) {
-                return std::nullopt;
-            }
+    compareText(state, fourDigitDates(), writing(toIsoOrdinal),
+        writingOrdinal([](const DateType& date, int ordinal) {
             std::array<char, 40> text {};
             const int n
-                = std::snprintf(text.data(), text.size(), "%04d-%03d", date.Year(), *ordinal);
+                = std::snprintf(text.data(), text.size(), "%04d-%03d", date.Year(), ordinal);
             return std::string(text.data(), static_cast<std::size_t>(n));
         }));
 }
