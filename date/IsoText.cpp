@@ -93,7 +93,7 @@ std::optional<std::string> DateType::ToIsoWeekString() const
     end = writeTwoDigits(end, static_cast<std::uint32_t>(week->week));
     *end++ = '-';
     *end++ = static_cast<char>('0' + week->weekday);
-    return std::string(text.data(), end);
+    return std::string(text.data(), static_cast<std::size_t>(end - text.data()));
 }
 
 std::optional<std::string> DateType::ToIsoOrdinalString() const
@@ -108,5 +108,5 @@ std::optional<std::string> DateType::ToIsoOrdinalString() const
     const auto n = static_cast<std::uint32_t>(*ordinal);
     *end++ = static_cast<char>('0' + n / 100);
     end = writeTwoDigits(end, n % 100);
-    return std::string(text.data(), end);
+    return std::string(text.data(), static_cast<std::size_t>(end - text.data()));
 }
