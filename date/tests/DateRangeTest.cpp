@@ -113,7 +113,9 @@ TEST(DateRange, ContainsOnlyItsOwnValidDays)
     EXPECT_TRUE(february.Contains(date(2, 29, 2024)));
     EXPECT_FALSE(february.Contains(date(3, 1, 2024)));
     EXPECT_FALSE(february.Contains(date(1, 31, 2024)));
-    EXPECT_FALSE(february.Contains(date(2, 30, 2024))) << "the day number of 3/1";
+    const DateRange twoMonths = *DateRange::Closed(date(2, 1, 2024), date(3, 31, 2024));
+    EXPECT_FALSE(twoMonths.Contains(date(2, 30, 2024))) << "the day count of 3/1, but no date";
+    EXPECT_FALSE(twoMonths.Contains(date(0, 31, 2024)));
     EXPECT_FALSE(february.Contains(date(2, 1, 2024 + 400)));
     EXPECT_FALSE(DateRange().Contains(date(1, 1, 2000)));
     EXPECT_TRUE(DateRange().empty());
