@@ -46,6 +46,23 @@ static_assert(DateType::Max().IsoWeek() == IsoWeekDate {2147483648, 1, 2});
 static_assert(DateType::Min() == DateType::Make(1, 1, INT32_MIN));
 static_assert(DateType::Max() == DateType::Make(12, 31, INT32_MAX));
 
+// The fast leap test agrees with the rule as it is said, at compile time over two cycles and at
+// run time at the ends of the 64-bit years and at random.
+constexpr bool leapTestsAgree(std::int64_t from, std::int64_t to)
+{
+    for (std::int64_t y = from; y <= to; ++y) {
+        if (dates::internal::isLeapYear(y) != dates::internal::isLeapYearPlain(y)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(leapTestsAgree(-400, 400));
+
+// The ends of the ranges noted in the day-number conversion.
+static_assert(dates::internal::daysFromCivil(-2147483649LL, 1, 1) == 1666748629222U);
+static_assert(dates::internal::daysFromCivil(2147483648LL, 12, 31) == 3235453222562U);
+
 // ---- The oracle's answers -----------------------------------------------------------------
 
 // The date in the target month by the month-end rule; `offset` years are added to the target
@@ -189,10 +206,14 @@ TEST(CalendarOracle, LeapYearsAndMonthLengths)
 {
     std::mt19937 random(4);
     std::uniform_int_distribution<std::int32_t> any(INT32_MIN, INT32_MAX);
+    std::uniform_int_distribution<std::int64_t> any64(int64Min, int64Max);
     for (int i = 0; i < 200000; ++i) {
         const std::int32_t y = i < 2000 ? i - 1000 : any(random);
         const auto inCycle = static_cast<int>(y - oracle::cycleOffset(y));
         ASSERT_EQ(DateType::IsLeapYear(y), year(inCycle).is_leap()) << y;
+        const std::int64_t wide = i < 2000 ? int64Min + i : i < 4000 ? int64Max - i : any64(random);
+        ASSERT_EQ(dates::internal::isLeapYear(wide), dates::internal::isLeapYearPlain(wide))
+            << wide;
     }
     for (const std::int32_t y : oracle::sampleYears()) {
         for (int m = -1; m <= 14; ++m) {
