@@ -40,8 +40,8 @@ struct Shifted {
 inline Shifted shifted(const DateType& date)
 {
     const std::int64_t offset = cycleOffset(date.Year());
-    return {year(static_cast<int>(date.Year() - offset)) / static_cast<unsigned>(date.Month())
-            / static_cast<unsigned>(date.Day()),
+    return {year(static_cast<int>(date.Year() - offset))
+            / month(static_cast<unsigned>(date.Month())) / day(static_cast<unsigned>(date.Day())),
         offset};
 }
 
@@ -66,7 +66,7 @@ inline int monthLength(std::int64_t y, int m)
 {
     const auto inCycle = static_cast<int>(y - cycleOffset(y));
     return static_cast<int>(
-        static_cast<unsigned>((year(inCycle) / static_cast<unsigned>(m) / last).day()));
+        static_cast<unsigned>((year(inCycle) / month(static_cast<unsigned>(m)) / last).day()));
 }
 
 // The years every test walks day by day: both ends of the 32-bit range, the years around year 0,

@@ -151,7 +151,7 @@ std::optional<DateType> expectedNth(std::int32_t y, int m, int n, int weekdayNum
         return std::nullopt;
     }
     const std::int64_t offset = oracle::cycleOffset(y);
-    const year_month ym = year(static_cast<int>(y - offset)) / static_cast<unsigned>(m);
+    const year_month ym = year(static_cast<int>(y - offset)) / month(static_cast<unsigned>(m));
     const weekday wd(static_cast<unsigned>(weekdayNumber));
     if (n > 0) {
         const year_month_weekday nth = ym / wd[static_cast<unsigned>(n)];

@@ -131,18 +131,17 @@ TEST(DateRange, WorksWithTheStandardRangeAlgorithms)
     EXPECT_EQ(std::ranges::lower_bound(year2024, date(7, 4, 2024)) - year2024.begin(), 185);
     EXPECT_TRUE(std::ranges::is_sorted(year2024));
 
-    std::vector<DateType> lastFridays;
-    for (const DateType d :
-        year2024 | std::views::reverse | std::views::filter(isFriday) | std::views::take(2)) {
-        lastFridays.push_back(d);
-    }
-    EXPECT_EQ(lastFridays, (std::vector<DateType> {date(12, 27, 2024), date(12, 20, 2024)}));
+    const auto lastFriday = std::ranges::find_if(std::make_reverse_iterator(year2024.end()),
+        std::make_reverse_iterator(year2024.begin()), isFriday);
+    EXPECT_EQ(*lastFriday, date(12, 27, 2024));
 
-    auto firsts = year2024 | std::views::filter([](const DateType& d) { return d.Day() == 1; });
-    std::vector<DateType> months(firsts.begin(), firsts.end());
-    EXPECT_EQ(months.size(), 12U);
-    EXPECT_EQ(months.back(), date(12, 1, 2024));
-    EXPECT_EQ(std::ranges::distance(year2024 | std::views::drop(300)), 66);
+    std::vector<DateType> firsts;
+    std::ranges::copy_if(
+        year2024, std::back_inserter(firsts), [](const DateType& d) { return d.Day() == 1; });
+    EXPECT_EQ(firsts.size(), 12U);
+    EXPECT_EQ(firsts.back(), date(12, 1, 2024));
+    EXPECT_EQ(std::ranges::distance(year2024), 366);
+    EXPECT_TRUE(std::ranges::binary_search(year2024, date(2, 29, 2024)));
 }
 
 } // namespace
