@@ -15,12 +15,13 @@ constexpr bool isLeapYearPlain(std::int64_t year) noexcept
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
-// The same with one division: of the multiples of 25, 100 divides those that 4 does and 400 those
-// that 16 does, so the test is on the low 2 or 4 bits, which in two's complement divide a
-// negative number as they divide its magnitude.
+// The same, cheaper: 4 divides the year when its low two bits are 0, and of the multiples of 4,
+// 100 divides those that 25 does, and 400 those that 16 does too (the low four bits, which in
+// two's complement divide a negative number as they divide its magnitude). Three years in four
+// are decided by the first test alone.
 constexpr bool isLeapYear(std::int64_t year) noexcept
 {
-    return (year & (year % 25 == 0 ? 15 : 3)) == 0;
+    return (year & 3) == 0 && (year % 25 != 0 || (year & 15) == 0);
 }
 
 // The number of days in the month, or 0 for a month outside 1 to 12. Apart from February, the

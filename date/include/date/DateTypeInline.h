@@ -8,10 +8,15 @@
 
 namespace dates::internal {
 
-// The date of `date` if it is valid: nothing in year 0 or outside the 32-bit years.
-constexpr std::optional<DateType> validDate(CivilDate date) noexcept
+// The date of a day count of the calendar code, if it has one: nothing outside the 32-bit years
+// or in year 0. The range is checked on the count, before the conversion.
+constexpr std::optional<DateType> dateOfDays(std::uint64_t days) noexcept
 {
-    if (date.year == 0 || date.year < INT32_MIN || date.year > INT32_MAX) {
+    if (days < firstDay || days > lastDay) {
+        return std::nullopt;
+    }
+    const CivilDate date = civilFromDays(days);
+    if (date.year == 0) {
         return std::nullopt;
     }
     return DateType::FromFields(date.month, date.day, static_cast<std::int32_t>(date.year));
@@ -54,13 +59,10 @@ constexpr std::optional<std::int64_t> DateType::DayNumber() const noexcept
 
 constexpr std::optional<DateType> DateType::FromDayNumber(std::int64_t days) noexcept
 {
-    namespace internal = dates::internal;
-    constexpr std::int64_t first = internal::publicDayNumber(internal::firstDay);
-    if (days < first || days > internal::publicDayNumber(internal::lastDay)) {
-        return std::nullopt;
-    }
-    return internal::validDate(
-        internal::civilFromDays(internal::firstDay + static_cast<std::uint64_t>(days - first)));
+    // Modulo 2^64: a day number before the calendar code's first day wraps past its last, and
+    // no day number reaches 2^64 - unixEpoch, so only the days of the range pass the check.
+    return dates::internal::dateOfDays(
+        dates::internal::unixEpoch + static_cast<std::uint64_t>(days));
 }
 
 constexpr std::optional<DateType> DateType::Stepped(std::int64_t days) const noexcept
@@ -170,22 +172,27 @@ constexpr std::optional<DateType> DateType::LastOfMonth() const noexcept
     return FromFields(month, dates::internal::daysInMonth(year, month), year);
 }
 
+// Both step from the day count they take the weekday from, and check the range on the count.
 constexpr std::optional<DateType> DateType::NextWeekday(int weekday) const noexcept
 {
-    const std::optional<int> today = Weekday();
-    if (!today || weekday < 1 || weekday > 7) {
+    namespace internal = dates::internal;
+    if (!IsValid() || weekday < 1 || weekday > 7) {
         return std::nullopt;
     }
-    return PlusDays((weekday - *today + 6) % 7 + 1); // [1, 7]
+    const std::uint64_t days = internal::daysFromCivil(year, month, day);
+    const int ahead = (weekday - internal::weekdayOf(days) + 6) % 7 + 1; // [1, 7]
+    return internal::dateOfDays(days + static_cast<std::uint64_t>(ahead));
 }
 
 constexpr std::optional<DateType> DateType::PrevWeekday(int weekday) const noexcept
 {
-    const std::optional<int> today = Weekday();
-    if (!today || weekday < 1 || weekday > 7) {
+    namespace internal = dates::internal;
+    if (!IsValid() || weekday < 1 || weekday > 7) {
         return std::nullopt;
     }
-    return PlusDays(-((*today - weekday + 6) % 7 + 1)); // [-7, -1]
+    const std::uint64_t days = internal::daysFromCivil(year, month, day);
+    const int back = (internal::weekdayOf(days) - weekday + 6) % 7 + 1; // [1, 7]
+    return internal::dateOfDays(days - static_cast<std::uint64_t>(back));
 }
 
 constexpr std::optional<DateType> DateType::NthWeekdayOfMonth(
@@ -237,8 +244,8 @@ constexpr std::optional<DateType> DateType::FromIsoWeek(
     const std::uint64_t january4 = internal::daysFromCivil(y, 1, 4);
     const std::uint64_t firstMonday
         = january4 - static_cast<std::uint64_t>(internal::weekdayOf(january4) - 1);
-    return internal::validDate(internal::civilFromDays(
-        firstMonday + static_cast<std::uint64_t>(7 * (week - 1) + weekday - 1)));
+    return internal::dateOfDays(
+        firstMonday + static_cast<std::uint64_t>(7 * (week - 1) + weekday - 1));
 }
 
 constexpr std::optional<int> DateType::WeeksInIsoYear(std::int64_t y) noexcept
