@@ -89,7 +89,8 @@ constexpr std::uint64_t daysFromCivil(
 }
 
 // The inverse, one unit at a time. A century has 146097 / 4 days: 4 n + 3 over 146097 is the
-// century of day n, and the rest over 4 the day within it. A year within the century has 1461 / 4
+// century of day n, and the rest over 4 the day within it (the rest with its low two bits set is
+// 4 times that day plus 3, the next step's 4 n + 3). A year within the century has 1461 / 4
 // days, the same way; 2939745 / 2^32 is 4 / 1461 closely enough that one product gives the year
 // (its high half) and the day within it (its low half). The month and day then follow from the
 // line above, inverted: 2141 / 2^16 is close to 5 / 153.
@@ -99,11 +100,13 @@ constexpr CivilDate civilFromDays(std::uint64_t days) noexcept
 {
     const std::uint64_t n1 = 4 * days + 3; // [6666994516891, 12941812890251]
     const std::uint64_t century = n1 / 146097; // [45634027, 88583700]
-    const std::uint64_t n2 = n1 % 146097 / 4 * 4 + 3; // [3, 146099]
-    const std::uint64_t p2 = 2939745 * n2; // [8819235, 429493804755]
-    const std::uint64_t yearOfCentury = p2 >> 32; // [0, 99]
-    const std::uint64_t dayOfYear = (p2 & 0xffff'ffffU) / 2939745 / 4; // [0, 365], from March
-    const std::uint64_t n3 = 2141 * dayOfYear + 197913; // [197913, 979378]
+    // From here on the values fit 32 bits (but the product p2), where division by a constant
+    // is cheapest.
+    const auto n2 = static_cast<std::uint32_t>(n1 % 146097) | 3; // [3, 146099]
+    const std::uint64_t p2 = std::uint64_t {2939745} * n2; // [8819235, 429493804755]
+    const auto yearOfCentury = static_cast<std::uint32_t>(p2 >> 32); // [0, 99]
+    const std::uint32_t dayOfYear = static_cast<std::uint32_t>(p2) / 2939745 / 4; // [0, 365]
+    const std::uint32_t n3 = 2141 * dayOfYear + 197913; // [197913, 979378]
     const auto month = static_cast<std::int32_t>(n3 >> 16); // [3, 14]
     const auto day = static_cast<std::int32_t>((n3 & 0xffffU) / 2141 + 1); // [1, 31]
     const bool janOrFeb = dayOfYear >= 306;

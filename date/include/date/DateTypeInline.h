@@ -22,6 +22,25 @@ constexpr std::optional<DateType> dateOfDays(std::uint64_t days) noexcept
     return DateType::FromFields(date.month, date.day, static_cast<std::int32_t>(date.year));
 }
 
+// The date on day `day` of a target month by the month-end rule, where `keepLast` says that
+// KeepLast applies (the day was its month's last); nothing in year 0 or when Reject finds that
+// the day does not fit.
+constexpr std::optional<DateType> inMonth(
+    std::int64_t year, std::int32_t month, std::int32_t day, bool keepLast, DateType::MonthEnd rule)
+{
+    if (year == 0) {
+        return std::nullopt;
+    }
+    const std::int32_t length = daysInMonth(year, month);
+    if (keepLast || day > length) {
+        if (!keepLast && rule == DateType::MonthEnd::Reject) {
+            return std::nullopt;
+        }
+        day = length;
+    }
+    return DateType::FromFields(month, day, static_cast<std::int32_t>(year));
+}
+
 } // namespace dates::internal
 
 constexpr std::optional<DateType> DateType::Make(
@@ -41,12 +60,15 @@ constexpr std::optional<int> DateType::DaysInMonth(std::int32_t m, std::int32_t 
     return dates::internal::daysInMonth(y, m);
 }
 
+// The month's length is the validity rule's own, so it is found once (0 for a month outside 1
+// to 12, which no day fits).
 constexpr std::optional<int> DateType::DaysInMonth() const noexcept
 {
-    if (!IsValid()) {
+    const std::int32_t length = dates::internal::daysInMonth(year, month);
+    if (year == 0 || day < 1 || day > length) {
         return std::nullopt;
     }
-    return dates::internal::daysInMonth(year, month);
+    return length;
 }
 
 constexpr std::optional<std::int64_t> DateType::DayNumber() const noexcept
@@ -129,31 +151,20 @@ constexpr std::optional<DateType> DateType::PlusMonths(
         return std::nullopt;
     }
     const internal::YearMonth target = internal::fromMonthIndex(from + months);
-    if (target.year == 0) {
-        return std::nullopt;
-    }
-    const std::int32_t length = internal::daysInMonth(target.year, target.month);
-    std::int32_t d = day;
-    if (rule == MonthEnd::KeepLast && day == internal::daysInMonth(year, month)) {
-        d = length;
-    } else if (day > length) {
-        if (rule == MonthEnd::Reject) {
-            return std::nullopt;
-        }
-        d = length;
-    }
-    return FromFields(target.month, d, static_cast<std::int32_t>(target.year));
+    return internal::inMonth(target.year, target.month, day,
+        rule == MonthEnd::KeepLast && day == internal::daysInMonth(year, month), rule);
 }
 
+// PlusMonths(12 years) with the month kept: only the year moves.
 constexpr std::optional<DateType> DateType::PlusYears(
     std::int64_t years, MonthEnd rule) const noexcept
 {
-    // Past 2^34 years every result is out of range, and 12 times the count cannot overflow.
-    constexpr std::int64_t limit = std::int64_t {1} << 34;
-    if (years < -limit || years > limit) {
+    if (!IsValid() || years < std::int64_t {INT32_MIN} - year
+        || years > std::int64_t {INT32_MAX} - year) {
         return std::nullopt;
     }
-    return PlusMonths(years * 12, rule);
+    return dates::internal::inMonth(year + years, month, day,
+        rule == MonthEnd::KeepLast && day == dates::internal::daysInMonth(year, month), rule);
 }
 
 constexpr std::optional<DateType> DateType::FirstOfMonth() const noexcept
@@ -166,10 +177,11 @@ constexpr std::optional<DateType> DateType::FirstOfMonth() const noexcept
 
 constexpr std::optional<DateType> DateType::LastOfMonth() const noexcept
 {
-    if (!IsValid()) {
+    const std::int32_t length = dates::internal::daysInMonth(year, month);
+    if (year == 0 || day < 1 || day > length) {
         return std::nullopt;
     }
-    return FromFields(month, dates::internal::daysInMonth(year, month), year);
+    return FromFields(month, length, year);
 }
 
 // Both step from the day count they take the weekday from, and check the range on the count.
