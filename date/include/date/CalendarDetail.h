@@ -78,11 +78,13 @@ constexpr std::uint64_t daysFromCivil(
         - static_cast<std::uint64_t>(janOrFeb); // [4563402750, 8858370048]
     const auto m = static_cast<std::uint64_t>(janOrFeb ? month + 12 : month); // [3, 14]
     const std::uint64_t century = y / 100; // [45634027, 88583700]
-    // 365.25 days a year, less a leap day a century, plus one every fourth century; and the
-    // months from March (3) to February (14) start (979 m - 2919) / 32 days into the year, a
-    // line through the running totals of 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31 days.
-    const std::uint64_t yearStart
-        = 1461 * y / 4 - century + century / 4; // [1666748628916, 3235453222257]
+    // 365.25 days a year, less a leap day a century, plus one every fourth century: c - c / 4
+    // leap days are left out in c centuries, which is (3 c + 3) / 4 (written so, the compiler
+    // does not divide the year by 400 anew). And the months from March (3) to February (14)
+    // start (979 m - 2919) / 32 days into the year, a line through the running totals of 31, 30,
+    // 31, 30, 31, 31, 30, 31, 30, 31, 31 days.
+    const std::uint64_t leftOut = (3 * century + 3) / 4; // [34225521, 66437775]
+    const std::uint64_t yearStart = 1461 * y / 4 - leftOut; // [1666748628916, 3235453222257]
     const std::uint64_t monthStart = (979 * m - 2919) / 32; // [0, 337]
     const std::uint64_t dayOfMonth = static_cast<std::uint64_t>(day) - 1; // [0, 30]
     return yearStart + monthStart + dayOfMonth; // [1666748629222, 3235453222562]
