@@ -87,25 +87,22 @@ constexpr std::optional<DateType> DateType::FromDayNumber(std::int64_t days) noe
         dates::internal::unixEpoch + static_cast<std::uint64_t>(days));
 }
 
-constexpr std::optional<DateType> DateType::Stepped(std::int64_t days) const noexcept
+// The step's result is a plain struct, not an optional: through an optional, GCC keeps the
+// moved date in memory and reads it back (narrow stores, then loads).
+constexpr bool DateType::Stepped(
+    std::int64_t days, dates::internal::CivilDate& moved) const noexcept
 {
-    dates::internal::CivilDate date {year, month, day};
-    if (!dates::internal::fitsMonth(year, month, day) || !dates::internal::moveDays(date, days)) {
-        return std::nullopt;
-    }
-    return FromFields(date.month, date.day, static_cast<std::int32_t>(date.year));
+    moved = {year, month, day};
+    return dates::internal::fitsMonth(year, month, day) && dates::internal::moveDays(moved, days);
 }
 
 constexpr std::optional<DateType> DateType::PlusDays(std::int64_t days) const noexcept
 {
-    if (!IsValid()) {
+    dates::internal::CivilDate moved {};
+    if (!IsValid() || !Stepped(days, moved) || moved.year == 0) {
         return std::nullopt;
     }
-    const std::optional<DateType> moved = Stepped(days);
-    if (!moved || moved->year == 0) {
-        return std::nullopt;
-    }
-    return moved;
+    return FromFields(moved.month, moved.day, static_cast<std::int32_t>(moved.year));
 }
 
 constexpr bool DateType::MoveDays(std::int64_t days) noexcept
@@ -114,11 +111,12 @@ constexpr bool DateType::MoveDays(std::int64_t days) noexcept
     if (!dates::internal::fitsMonth(year, month, day)) {
         return true;
     }
-    const std::optional<DateType> moved = Stepped(days);
-    if (moved) {
-        *this = *moved;
+    dates::internal::CivilDate moved {};
+    if (!Stepped(days, moved)) {
+        return false;
     }
-    return moved.has_value();
+    *this = FromFields(moved.month, moved.day, static_cast<std::int32_t>(moved.year));
+    return true;
 }
 
 constexpr std::optional<int> DateType::Weekday() const noexcept
