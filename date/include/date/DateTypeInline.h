@@ -22,6 +22,43 @@ constexpr std::optional<DateType> dateOfDays(std::uint64_t days) noexcept
     return DateType::FromFields(date.month, date.day, static_cast<std::int32_t>(date.year));
 }
 
+// The date 1 to 7 days after (before) a valid date, stepping within its month or into the next
+// (previous) one: the same date as through the day numbers, without converting back. Nothing in
+// year 0 or past the 32-bit years.
+constexpr std::optional<DateType> daysLater(
+    std::int32_t year, std::int32_t month, std::int32_t day, int ahead) noexcept
+{
+    std::int64_t y = year;
+    std::int32_t m = month;
+    std::int32_t d = day + ahead;
+    const std::int32_t length = daysInMonth(year, month);
+    if (d > length) {
+        d -= length;
+        m = month == 12 ? 1 : month + 1;
+        y += month == 12;
+    }
+    if (y == 0 || y > INT32_MAX) {
+        return std::nullopt;
+    }
+    return DateType::FromFields(m, d, static_cast<std::int32_t>(y));
+}
+constexpr std::optional<DateType> daysEarlier(
+    std::int32_t year, std::int32_t month, std::int32_t day, int back) noexcept
+{
+    std::int64_t y = year;
+    std::int32_t m = month;
+    std::int32_t d = day - back;
+    if (d < 1) {
+        m = month == 1 ? 12 : month - 1;
+        y -= month == 1;
+        d += daysInMonth(y, m);
+    }
+    if (y == 0 || y < INT32_MIN) {
+        return std::nullopt;
+    }
+    return DateType::FromFields(m, d, static_cast<std::int32_t>(y));
+}
+
 // The date on day `day` of a target month by the month-end rule, where `keepLast` says that
 // KeepLast applies (the day was its month's last); nothing in year 0 or when Reject finds that
 // the day does not fit.
@@ -182,16 +219,15 @@ constexpr std::optional<DateType> DateType::LastOfMonth() const noexcept
     return FromFields(month, length, year);
 }
 
-// Both step from the day count they take the weekday from, and check the range on the count.
+// The weekday from the day count, the step along the month.
 constexpr std::optional<DateType> DateType::NextWeekday(int weekday) const noexcept
 {
     namespace internal = dates::internal;
     if (!IsValid() || weekday < 1 || weekday > 7) {
         return std::nullopt;
     }
-    const std::uint64_t days = internal::daysFromCivil(year, month, day);
-    const int ahead = (weekday - internal::weekdayOf(days) + 6) % 7 + 1; // [1, 7]
-    return internal::dateOfDays(days + static_cast<std::uint64_t>(ahead));
+    const int today = internal::weekdayOf(internal::daysFromCivil(year, month, day));
+    return internal::daysLater(year, month, day, (weekday - today + 6) % 7 + 1); // [1, 7]
 }
 
 constexpr std::optional<DateType> DateType::PrevWeekday(int weekday) const noexcept
@@ -200,9 +236,8 @@ constexpr std::optional<DateType> DateType::PrevWeekday(int weekday) const noexc
     if (!IsValid() || weekday < 1 || weekday > 7) {
         return std::nullopt;
     }
-    const std::uint64_t days = internal::daysFromCivil(year, month, day);
-    const int back = (internal::weekdayOf(days) - weekday + 6) % 7 + 1; // [1, 7]
-    return internal::dateOfDays(days - static_cast<std::uint64_t>(back));
+    const int today = internal::weekdayOf(internal::daysFromCivil(year, month, day));
+    return internal::daysEarlier(year, month, day, (today - weekday + 6) % 7 + 1); // [1, 7]
 }
 
 constexpr std::optional<DateType> DateType::NthWeekdayOfMonth(
