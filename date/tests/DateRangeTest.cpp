@@ -86,7 +86,7 @@ TEST(DateRange, MadeOfValidEndsNeverAcrossYearZero)
 TEST(DateRange, HoldsEachDayOnceInOrder)
 {
     const DateType starts[] = {date(12, 1, -1), date(1, 1, 1), DateType::Min(),
-        date(10, 1, INT32_MAX), date(2, 1, 2024), date(2, 1, 1900)};
+        date(10, 1, INT32_MAX), date(2, 1, 2024), date(2, 1, 1900), date(12, 15, 2023)};
     for (const DateType& start : starts) {
         const DateType last = *start.PlusDays(std::min<std::int64_t>(
             60, *daysBetween(start, start.Year() < 0 ? date(12, 31, -1) : DateType::Max())));
@@ -101,6 +101,12 @@ TEST(DateRange, HoldsEachDayOnceInOrder)
             ++i;
         }
         EXPECT_EQ(i, range.size());
+        for (auto it = range.end(); it != range.begin();) {
+            --it;
+            --i;
+            ASSERT_EQ(*it, range[i]) << "backwards, " << i;
+            ASSERT_EQ(it - range.begin(), i);
+        }
         EXPECT_EQ(*std::ranges::prev(range.end()), last);
         EXPECT_FALSE(range.Contains(*start.PlusDays(-1)));
         EXPECT_EQ(range.Contains(*last.PlusDays(1)), false);

@@ -20,8 +20,8 @@ public:
     class Iterator {
     public:
         using iterator_concept = std::random_access_iterator_tag;
-        // Dates are made, not stored, so only the C++20 concepts see more than an input iterator
-        // (as for std::views::iota).
+        // Dates are made, not referred to, so only the C++20 concepts see more than an input
+        // iterator (as for std::views::iota).
         using iterator_category = std::input_iterator_tag;
         using value_type = DateType;
         using difference_type = std::int64_t;
@@ -30,43 +30,55 @@ public:
 
         constexpr DateType operator*() const noexcept
         {
-            const dates::internal::CivilDate date = dates::internal::civilFromDays(day);
             return DateType::FromFields(date.month, date.day, static_cast<std::int32_t>(date.year));
         }
         constexpr DateType operator[](difference_type n) const noexcept { return *(*this + n); }
 
+        // One day on, the date stepped along its month rather than converted from the count.
         constexpr Iterator& operator++() noexcept
         {
             ++day;
+            if (date.day < dates::internal::daysInMonth(date.year, date.month)) {
+                ++date.day;
+            } else {
+                date.day = 1;
+                date.year += date.month == 12;
+                date.month = date.month == 12 ? 1 : date.month + 1;
+            }
             return *this;
         }
         constexpr Iterator operator++(int) noexcept
         {
             const Iterator before = *this;
-            ++day;
+            ++*this;
             return before;
         }
         constexpr Iterator& operator--() noexcept
         {
             --day;
+            if (date.day > 1) {
+                --date.day;
+            } else {
+                date.year -= date.month == 1;
+                date.month = date.month == 1 ? 12 : date.month - 1;
+                date.day = dates::internal::daysInMonth(date.year, date.month);
+            }
             return *this;
         }
         constexpr Iterator operator--(int) noexcept
         {
             const Iterator before = *this;
-            --day;
+            --*this;
             return before;
         }
         // Modulo 2^64, which is exact while the iterator stays within its range.
         constexpr Iterator& operator+=(difference_type n) noexcept
         {
-            day += static_cast<std::uint64_t>(n);
-            return *this;
+            return *this = Iterator(day + static_cast<std::uint64_t>(n));
         }
         constexpr Iterator& operator-=(difference_type n) noexcept
         {
-            day -= static_cast<std::uint64_t>(n);
-            return *this;
+            return *this = Iterator(day - static_cast<std::uint64_t>(n));
         }
         friend constexpr Iterator operator+(Iterator it, difference_type n) noexcept
         {
@@ -80,20 +92,31 @@ public:
         {
             return it -= n;
         }
-        friend constexpr difference_type operator-(Iterator a, Iterator b) noexcept
+        friend constexpr difference_type operator-(const Iterator& a, const Iterator& b) noexcept
         {
             return static_cast<difference_type>(a.day - b.day);
         }
-        friend constexpr bool operator==(Iterator, Iterator) noexcept = default;
-        friend constexpr std::strong_ordering operator<=>(Iterator, Iterator) noexcept = default;
+        friend constexpr bool operator==(const Iterator& a, const Iterator& b) noexcept
+        {
+            return a.day == b.day;
+        }
+        friend constexpr std::strong_ordering operator<=>(
+            const Iterator& a, const Iterator& b) noexcept
+        {
+            return a.day <=> b.day;
+        }
 
     private:
         friend class DateRange;
         constexpr explicit Iterator(std::uint64_t days) noexcept
             : day(days)
+            , date(dates::internal::civilFromDays(days))
         {
         }
-        std::uint64_t day = 0; // the calendar code's own day count, never in year 0
+        // The calendar code's own day count, and its date (in year 0 or past the 32-bit years
+        // only at the end of a range, where it is not read).
+        std::uint64_t day = 0;
+        dates::internal::CivilDate date {};
     };
 
     // An empty range.
