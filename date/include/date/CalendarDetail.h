@@ -67,8 +67,8 @@ struct CivilDate {
 constexpr std::uint64_t eraOffset = 1 << 24;
 constexpr std::int64_t minYear = -static_cast<std::int64_t>(eraOffset * 400) + 1;
 
-// For years from minYear on and months from 1 to 12. The ranges noted on the right are those of
-// the years that DateType asks about, -2^31 - 1 to 2^31: every value is below 2^44.
+// For years from minYear to 10^10 and months from 1 to 12. The ranges noted on the right are
+// those of the years that DateType asks about, -2^31 - 1 to 2^31: every value is below 2^44.
 constexpr std::uint64_t daysFromCivil(
     std::int64_t year, std::int32_t month, std::int32_t day) noexcept
 {
@@ -77,7 +77,9 @@ constexpr std::uint64_t daysFromCivil(
         = static_cast<std::uint64_t>(year + static_cast<std::int64_t>(eraOffset * 400))
         - static_cast<std::uint64_t>(janOrFeb); // [4563402750, 8858370048]
     const auto m = static_cast<std::uint64_t>(janOrFeb ? month + 12 : month); // [3, 14]
-    const std::uint64_t century = y / 100; // [45634027, 88583700]
+    // A quarter of y fits 32 bits, and so the century is a 32-bit division by 25.
+    const auto quarter = static_cast<std::uint32_t>(y / 4); // [1140850687, 2214592512]
+    const std::uint64_t century = quarter / 25; // [45634027, 88583700]
     // 365.25 days a year, less a leap day a century, plus one every fourth century: c - c / 4
     // leap days are left out in c centuries, which is (3 c + 3) / 4 (written so, the compiler
     // does not divide the year by 400 anew). And the months from March (3) to February (14)
