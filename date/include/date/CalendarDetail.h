@@ -129,14 +129,14 @@ constexpr std::uint64_t lastDay = daysFromCivil(2147483647LL, 12, 31);
 // its year would leave the 32-bit range.
 constexpr bool moveDays(CivilDate& date, std::int64_t days) noexcept
 {
-    const std::uint64_t start = daysFromCivil(date.year, date.month, date.day);
-    // Both limits are within 2^41 of the start, so neither difference overflows.
-    if (days < -static_cast<std::int64_t>(start - firstDay)
-        || days > static_cast<std::int64_t>(lastDay - start)) {
+    // Modulo 2^64. The start is within 2^42 of both limits, so a sum past either limit by less
+    // than 2^63 cannot wrap back into the range, and one unsigned comparison checks both.
+    const std::uint64_t moved
+        = daysFromCivil(date.year, date.month, date.day) + static_cast<std::uint64_t>(days);
+    if (moved - firstDay > lastDay - firstDay) {
         return false;
     }
-    // Modulo 2^64, which is exact as the result is in range.
-    date = civilFromDays(start + static_cast<std::uint64_t>(days));
+    date = civilFromDays(moved);
     return true;
 }
 

@@ -145,11 +145,17 @@ constexpr std::optional<DateType> DateType::PlusDays(std::int64_t days) const no
 constexpr bool DateType::MoveDays(std::int64_t days) noexcept
 {
     // Stepping day by day would never move a day that does not fit its month.
-    if (!dates::internal::fitsMonth(year, month, day)) {
+    const std::int32_t length = dates::internal::daysInMonth(year, month);
+    if (day < 1 || day > length) {
         return true;
     }
-    dates::internal::CivilDate moved {};
-    if (!Stepped(days, moved)) {
+    // A step that stays in the month (most console steps) needs no day numbers.
+    if (days >= 1 - day && days <= length - day) {
+        day += static_cast<std::int32_t>(days);
+        return true;
+    }
+    dates::internal::CivilDate moved {year, month, day};
+    if (!dates::internal::moveDays(moved, days)) {
         return false;
     }
     *this = FromFields(moved.month, moved.day, static_cast<std::int32_t>(moved.year));
