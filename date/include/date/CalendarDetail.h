@@ -38,10 +38,15 @@ constexpr std::int32_t daysInMonth(std::int64_t year, std::int32_t month) noexce
     return 30 | ((month ^ (month >> 3)) & 1);
 }
 
-// Whether the day fits the month: the rule without its "no year 0".
+// Whether the day fits the month: the rule without its "no year 0". The same lengths as above
+// from a table: the validity rule sits in front of most members, and there the table measures
+// faster (the formula is faster where the length itself is the result).
+inline constexpr std::int32_t monthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr bool fitsMonth(std::int64_t year, std::int32_t month, std::int32_t day) noexcept
 {
-    return day >= 1 && day <= daysInMonth(year, month);
+    return month >= 1 && month <= 12 && day >= 1
+        && day
+        <= monthLengths[month - 1] + static_cast<std::int32_t>(month == 2 && isLeapYear(year));
 }
 
 // Day numbers: the conversion between a calendar date and a count of days, on the proleptic
