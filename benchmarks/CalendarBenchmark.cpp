@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,23 @@ namespace peer {
         return date.year() == year(0) ? std::nullopt : std::optional(date);
     }
 
+    // The job on the chrono date of a valid date, or nothing; a job that may refuse returns an
+    // optional of its own.
+    template <typename T> struct IsOptional : std::false_type {
+    };
+    template <typename T> struct IsOptional<std::optional<T>> : std::true_type {
+    };
+    template <typename Job> auto ifValid(const DateType& date, Job job)
+    {
+        const year_month_day chrono = ymd(date);
+        using Result = decltype(job(chrono));
+        if constexpr (IsOptional<Result>::value) {
+            return valid(chrono) ? job(chrono) : Result();
+        } else {
+            return valid(chrono) ? std::optional<Result>(job(chrono)) : std::optional<Result>();
+        }
+    }
+
     int iso(weekday wd)
     {
         return static_cast<int>(wd.iso_encoding());
@@ -127,9 +145,8 @@ void BM_Weekday(benchmark::State& state)
     run(
         state, dates(), [](const DateType& date) { return date.Weekday(); },
         [](const DateType& date) {
-            const year_month_day ymd = peer::ymd(date);
-            return peer::valid(ymd) ? std::optional(peer::iso(weekday(sys_days(ymd))))
-                                    : std::nullopt;
+            return peer::ifValid(
+                date, [](const year_month_day& ymd) { return peer::iso(weekday(sys_days(ymd))); });
         },
         [](const DateType& date) { return hand::weekday(date); });
 }
@@ -139,12 +156,10 @@ void BM_DayOfYear(benchmark::State& state)
     run(
         state, dates(), [](const DateType& date) { return date.DayOfYear(); },
         [](const DateType& date) {
-            const year_month_day ymd = peer::ymd(date);
-            if (!peer::valid(ymd)) {
-                return std::optional<int>();
-            }
-            return std::optional(
-                static_cast<int>((sys_days(ymd) - sys_days(ymd.year() / January / 1)).count() + 1));
+            return peer::ifValid(date, [&](const year_month_day& ymd) {
+                return std::optional(static_cast<int>(
+                    (sys_days(ymd) - sys_days(ymd.year() / January / 1)).count() + 1));
+            });
         },
         [](const DateType& date) { return hand::dayOfYear(date); });
 }
@@ -233,11 +248,10 @@ void BM_PlusMonths(benchmark::State& state)
     run(
         state, dates(), [n, rule](const DateType& date) { return date.PlusMonths(n, rule); },
         [n, rule](const DateType& date) {
-            const year_month_day ymd = peer::ymd(date);
-            if (!peer::valid(ymd)) {
-                return std::optional<year_month_day>();
-            }
-            return peer::inMonth(ymd, ymd.year() / ymd.month() + months(static_cast<int>(n)), rule);
+            return peer::ifValid(date, [&](const year_month_day& ymd) {
+                return peer::inMonth(
+                    ymd, ymd.year() / ymd.month() + months(static_cast<int>(n)), rule);
+            });
         },
         [n, rule](const DateType& date) { return hand::plusMonths(date, n, rule); });
 }
@@ -249,12 +263,10 @@ void BM_PlusYears(benchmark::State& state)
     run(
         state, dates(), [n, rule](const DateType& date) { return date.PlusYears(n, rule); },
         [n, rule](const DateType& date) {
-            const year_month_day ymd = peer::ymd(date);
-            if (!peer::valid(ymd)) {
-                return std::optional<year_month_day>();
-            }
-            return peer::inMonth(
-                ymd, (ymd.year() + years(static_cast<int>(n))) / ymd.month(), rule);
+            return peer::ifValid(date, [&](const year_month_day& ymd) {
+                return peer::inMonth(
+                    ymd, (ymd.year() + years(static_cast<int>(n))) / ymd.month(), rule);
+            });
         },
         [n, rule](const DateType& date) { return hand::plusYears(date, n, rule); });
 }
@@ -264,12 +276,10 @@ void BM_DaysInMonth(benchmark::State& state)
     run(
         state, dates(), [](const DateType& date) { return date.DaysInMonth(); },
         [](const DateType& date) {
-            const year_month_day ymd = peer::ymd(date);
-            if (!peer::valid(ymd)) {
-                return std::optional<int>();
-            }
-            return std::optional(
-                static_cast<int>(static_cast<unsigned>((ymd.year() / ymd.month() / last).day())));
+            return peer::ifValid(date, [&](const year_month_day& ymd) {
+                return std::optional(static_cast<int>(
+                    static_cast<unsigned>((ymd.year() / ymd.month() / last).day())));
+            });
         },
         [](const DateType& date) { return hand::daysInMonth(date); });
 }
@@ -279,8 +289,8 @@ void BM_FirstOfMonth(benchmark::State& state)
     run(
         state, dates(), [](const DateType& date) { return date.FirstOfMonth(); },
         [](const DateType& date) {
-            const year_month_day ymd = peer::ymd(date);
-            return peer::valid(ymd) ? std::optional(ymd.year() / ymd.month() / 1) : std::nullopt;
+            return peer::ifValid(
+                date, [](const year_month_day& ymd) { return ymd.year() / ymd.month() / 1; });
         },
         [](const DateType& date) { return hand::firstOfMonth(date); });
 }
@@ -290,9 +300,9 @@ void BM_LastOfMonth(benchmark::State& state)
     run(
         state, dates(), [](const DateType& date) { return date.LastOfMonth(); },
         [](const DateType& date) {
-            const year_month_day ymd = peer::ymd(date);
-            return peer::valid(ymd) ? std::optional(year_month_day(ymd.year() / ymd.month() / last))
-                                    : std::nullopt;
+            return peer::ifValid(date, [](const year_month_day& ymd) {
+                return year_month_day(ymd.year() / ymd.month() / last);
+            });
         },
         [](const DateType& date) { return hand::lastOfMonth(date); });
 }

@@ -162,21 +162,10 @@ inline bool subtractDays(DateType& date, std::int64_t n)
     return true;
 }
 
-inline std::optional<DateType> plusMonths(
-    const DateType& date, std::int64_t n, DateType::MonthEnd rule)
+// The date's day in month m of year y by the month-end rule.
+inline std::optional<DateType> inMonth(
+    const DateType& date, std::int64_t y, int m, DateType::MonthEnd rule)
 {
-    if (!valid(date)) {
-        return std::nullopt;
-    }
-    const std::int64_t from = std::int64_t {date.Year()} * 12 + date.Month() - 1;
-    constexpr std::int64_t first = std::int64_t {INT32_MIN} * 12;
-    constexpr std::int64_t last = std::int64_t {INT32_MAX} * 12 + 11;
-    if (n < first - from || n > last - from) {
-        return std::nullopt;
-    }
-    const std::int64_t to = from + n;
-    const std::int64_t y = to >= 0 ? to / 12 : (to - 11) / 12;
-    const auto m = static_cast<int>(to - y * 12) + 1;
     if (y == 0) {
         return std::nullopt;
     }
@@ -193,6 +182,24 @@ inline std::optional<DateType> plusMonths(
     return DateType::FromFields(m, d, static_cast<std::int32_t>(y));
 }
 
+inline std::optional<DateType> plusMonths(
+    const DateType& date, std::int64_t n, DateType::MonthEnd rule)
+{
+    if (!valid(date)) {
+        return std::nullopt;
+    }
+    const std::int64_t from = std::int64_t {date.Year()} * 12 + date.Month() - 1;
+    constexpr std::int64_t first = std::int64_t {INT32_MIN} * 12;
+    constexpr std::int64_t last = std::int64_t {INT32_MAX} * 12 + 11;
+    if (n < first - from || n > last - from) {
+        return std::nullopt;
+    }
+    const std::int64_t to = from + n;
+    const std::int64_t y = to >= 0 ? to / 12 : (to - 11) / 12;
+    const auto m = static_cast<int>(to - y * 12) + 1;
+    return inMonth(date, y, m, rule);
+}
+
 inline std::optional<DateType> plusYears(
     const DateType& date, std::int64_t n, DateType::MonthEnd rule)
 {
@@ -200,21 +207,7 @@ inline std::optional<DateType> plusYears(
         || n > std::int64_t {INT32_MAX} - date.Year()) {
         return std::nullopt;
     }
-    const std::int64_t y = date.Year() + n;
-    if (y == 0) {
-        return std::nullopt;
-    }
-    const int targetLength = length(y, date.Month());
-    int d = date.Day();
-    if (rule == DateType::MonthEnd::KeepLast && d == length(date.Year(), date.Month())) {
-        d = targetLength;
-    } else if (d > targetLength) {
-        if (rule == DateType::MonthEnd::Reject) {
-            return std::nullopt;
-        }
-        d = targetLength;
-    }
-    return DateType::FromFields(date.Month(), d, static_cast<std::int32_t>(y));
+    return inMonth(date, date.Year() + n, date.Month(), rule);
 }
 
 inline std::optional<std::int64_t> monthsBetween(const DateType& from, const DateType& to)

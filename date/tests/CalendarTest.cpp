@@ -108,6 +108,9 @@ std::optional<DateType> expectedPlusMonths(const DateType& from, std::int64_t co
 
 std::optional<DateType> expectedPlusYears(const DateType& from, std::int64_t count, Rule rule)
 {
+    if (count < -(std::int64_t {1} << 40) || count > std::int64_t {1} << 40) {
+        return std::nullopt; // farther than the whole range, and 400 times it would overflow
+    }
     const oracle::Shifted s = shifted(from);
     const Cycles c = cycles(count, 400);
     return inTargetMonth(s, (s.date.year() + years(c.rest)) / s.date.month(), c.years, rule);
