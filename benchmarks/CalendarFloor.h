@@ -318,7 +318,7 @@ inline std::optional<DateType> fromIsoWeek(std::int64_t y, int week, int wd)
         return std::nullopt;
     }
     const std::int64_t january4 = daysFromCivil(y, 1, 4);
-    return dateOf(january4 - (weekday(january4) - 1) + 7 * (week - 1) + wd - 1);
+    return dateOf(january4 - (weekday(january4) - 1) + std::int64_t {7} * (week - 1) + wd - 1);
 }
 
 } // namespace calendar_floor

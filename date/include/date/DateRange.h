@@ -159,7 +159,7 @@ public:
         if (!date.IsValid()) {
             return false;
         }
-        const std::uint64_t day = dayOf(date);
+        const std::uint64_t day = DayOf(date);
         return day >= first && day - first < static_cast<std::uint64_t>(count);
     }
 
@@ -170,7 +170,7 @@ private:
     {
     }
 
-    static constexpr std::uint64_t dayOf(DateType date) noexcept
+    static constexpr std::uint64_t DayOf(DateType date) noexcept
     {
         return dates::internal::daysFromCivil(date.Year(), date.Month(), date.Day());
     }
@@ -182,9 +182,9 @@ private:
         if (!start.IsValid() || !stop.IsValid()) {
             return std::nullopt;
         }
-        const std::uint64_t from = dayOf(start);
+        const std::uint64_t from = DayOf(start);
         // Within 2^33 days of each other, so the difference fits.
-        const std::int64_t days = static_cast<std::int64_t>(dayOf(stop) - from) + included;
+        const std::int64_t days = static_cast<std::int64_t>(DayOf(stop) - from) + included;
         if (days <= 0) {
             return DateRange(from, 0);
         }
@@ -200,4 +200,5 @@ private:
 };
 
 // An iterator does not point into its range, so it may outlive it.
-template <> inline constexpr bool std::ranges::enable_borrowed_range<DateRange> = true;
+template <> // NOLINTNEXTLINE(readability-identifier-naming): the standard's name
+inline constexpr bool std::ranges::enable_borrowed_range<DateRange> = true;
