@@ -196,7 +196,9 @@ constexpr std::optional<DateType> DateType::PlusMonths(
         rule == MonthEnd::KeepLast && day == internal::daysInMonth(year, month), rule);
 }
 
-// PlusMonths(12 years) with the month kept: only the year moves.
+// PlusMonths(12 years) with the month kept: only the year moves, and only February's length
+// depends on the year, so any other month keeps its day (which fits, and stays the last if it
+// was).
 constexpr std::optional<DateType> DateType::PlusYears(
     std::int64_t years, MonthEnd rule) const noexcept
 {
@@ -204,7 +206,11 @@ constexpr std::optional<DateType> DateType::PlusYears(
         || years > std::int64_t {INT32_MAX} - year) {
         return std::nullopt;
     }
-    return dates::internal::inMonth(year + years, month, day,
+    const std::int64_t target = year + years;
+    if (month != 2 && target != 0) {
+        return FromFields(month, day, static_cast<std::int32_t>(target));
+    }
+    return dates::internal::inMonth(target, month, day,
         rule == MonthEnd::KeepLast && day == dates::internal::daysInMonth(year, month), rule);
 }
 
