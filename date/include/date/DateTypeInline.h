@@ -193,7 +193,9 @@ constexpr std::optional<DateType> DateType::PlusMonths(
     }
     const internal::YearMonth target = internal::fromMonthIndex(from + months);
     return internal::inMonth(target.year, target.month, day,
-        rule == MonthEnd::KeepLast && day == internal::daysInMonth(year, month), rule);
+        rule == MonthEnd::KeepLast && day >= 28
+            && /* no month is shorter */ day == internal::daysInMonth(year, month),
+        rule);
 }
 
 // PlusMonths(12 years) with the month kept: only the year moves, and only February's length
@@ -211,7 +213,8 @@ constexpr std::optional<DateType> DateType::PlusYears(
         return FromFields(month, day, static_cast<std::int32_t>(target));
     }
     return dates::internal::inMonth(target, month, day,
-        rule == MonthEnd::KeepLast && day == dates::internal::daysInMonth(year, month), rule);
+        rule == MonthEnd::KeepLast && day >= 28 && day == dates::internal::daysInMonth(year, month),
+        rule);
 }
 
 constexpr std::optional<DateType> DateType::FirstOfMonth() const noexcept
