@@ -192,10 +192,10 @@ constexpr std::optional<DateType> DateType::PlusMonths(
         return std::nullopt;
     }
     const internal::YearMonth target = internal::fromMonthIndex(from + months);
-    return internal::inMonth(target.year, target.month, day,
-        rule == MonthEnd::KeepLast && day >= 28
-            && /* no month is shorter */ day == internal::daysInMonth(year, month),
-        rule);
+    // No month is shorter than 28 days, so a day before the 28th is no month's last.
+    const bool wasLast = day >= 28 && day == internal::daysInMonth(year, month);
+    return internal::inMonth(
+        target.year, target.month, day, rule == MonthEnd::KeepLast && wasLast, rule);
 }
 
 // PlusMonths(12 years) with the month kept: only the year moves, and only February's length
@@ -212,9 +212,9 @@ constexpr std::optional<DateType> DateType::PlusYears(
     if (month != 2 && target != 0) {
         return FromFields(month, day, static_cast<std::int32_t>(target));
     }
-    return dates::internal::inMonth(target, month, day,
-        rule == MonthEnd::KeepLast && day >= 28 && day == dates::internal::daysInMonth(year, month),
-        rule);
+    const bool wasLast = day >= 28 && day == dates::internal::daysInMonth(year, month);
+    return dates::internal::inMonth(
+        target, month, day, rule == MonthEnd::KeepLast && wasLast, rule);
 }
 
 constexpr std::optional<DateType> DateType::FirstOfMonth() const noexcept
