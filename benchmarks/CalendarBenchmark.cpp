@@ -140,6 +140,41 @@ void BM_Make(benchmark::State& state)
         [](const Fields& f) { return hand::make(f.m, f.d, f.y); });
 }
 
+void BM_DayNumber(benchmark::State& state)
+{
+    run(
+        state, dates(), [](const DateType& date) { return date.DayNumber(); },
+        [](const DateType& date) {
+            return peer::ifValid(date, [](const year_month_day& ymd) {
+                return std::int64_t {sys_days(ymd).time_since_epoch().count()};
+            });
+        },
+        [](const DateType& date) { return hand::dayNumber(date); });
+}
+
+void BM_FromDayNumber(benchmark::State& state)
+{
+    const auto inputs = fromDates<std::int64_t>(
+        [](const DateType& date, std::size_t) { return *date.DayNumber(); });
+    run(
+        state, inputs, [](std::int64_t n) { return DateType::FromDayNumber(n); },
+        [](std::int64_t n) { return peer::dated(year_month_day(sys_days(days(n)))); },
+        [](std::int64_t n) { return hand::dateOf(n); });
+}
+
+void BM_PlusDays(benchmark::State& state)
+{
+    const std::int64_t n = state.range(0);
+    run(
+        state, dates(), [n](const DateType& date) { return date.PlusDays(n); },
+        [n](const DateType& date) {
+            return peer::ifValid(date, [n](const year_month_day& ymd) {
+                return peer::dated(year_month_day(sys_days(ymd) + days(n)));
+            });
+        },
+        [n](const DateType& date) { return hand::plusDays(date, n); });
+}
+
 void BM_Weekday(benchmark::State& state)
 {
     run(
@@ -494,6 +529,9 @@ void BM_DateRange(benchmark::State& state)
 }
 
 BENCHMARK(BM_Make)->UseManualTime();
+BENCHMARK(BM_DayNumber)->UseManualTime();
+BENCHMARK(BM_FromDayNumber)->UseManualTime();
+BENCHMARK(BM_PlusDays)->Arg(1)->Arg(-1000)->UseManualTime();
 BENCHMARK(BM_Weekday)->UseManualTime();
 BENCHMARK(BM_DayOfYear)->UseManualTime();
 BENCHMARK(BM_DaysBetween)->UseManualTime();

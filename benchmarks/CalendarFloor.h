@@ -102,6 +102,26 @@ inline std::optional<DateType> make(std::int32_t m, std::int32_t d, std::int32_t
     return DateType::FromFields(m, d, y);
 }
 
+inline std::optional<std::int64_t> dayNumber(const DateType& date)
+{
+    if (!valid(date)) {
+        return std::nullopt;
+    }
+    return daysFromCivil(date);
+}
+
+inline std::optional<DateType> plusDays(const DateType& date, std::int64_t n)
+{
+    if (!valid(date)) {
+        return std::nullopt;
+    }
+    const std::int64_t days = daysFromCivil(date);
+    if (n < firstDay - days || n > lastDay - days) {
+        return std::nullopt;
+    }
+    return dateOf(days + n);
+}
+
 inline std::optional<int> weekday(const DateType& date)
 {
     if (!valid(date)) {
