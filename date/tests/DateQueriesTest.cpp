@@ -1,3 +1,5 @@
+#include "DatePrinting.h"
+
 #include "date/DateType.h"
 
 #include "testsupport/ConsoleRedirect.h"
@@ -8,9 +10,6 @@
 #include <string>
 
 namespace {
-
-constexpr const char* setDateMessage
-    = "ERROR: This is not a valid date.  Date will be set to default.\n";
 
 struct SetDateCase {
     int month;
@@ -34,7 +33,7 @@ TEST(DateTypeSetDate, TakesValidDatesAndOtherwiseResetsToTheDefault)
             EXPECT_EQ(console.TakeOutput(), "");
         } else {
             EXPECT_EQ(date, DateType()) << "the message says the default date is taken";
-            EXPECT_EQ(console.TakeOutput(), setDateMessage);
+            EXPECT_EQ(console.TakeOutput(), invalidDateMessage);
         }
     }
 }

@@ -1,3 +1,5 @@
+#include "DatePrinting.h"
+
 #include "date/DateType.h"
 
 #include "testsupport/ConsoleRedirect.h"
@@ -14,12 +16,6 @@
 namespace {
 
 constexpr const char* countMessage = "ERROR: This is not a valid number of days.\n";
-
-std::string text(const DateType& date)
-{
-    return std::to_string(date.Month()) + '/' + std::to_string(date.Day()) + '/'
-        + std::to_string(date.Year());
-}
 
 // The one-day steps written out rule by rule (month lengths, the leap rule, the turn of a month
 // and of a year), over 64-bit years. A date whose day does not fit its month is never moved.
@@ -243,21 +239,6 @@ TEST(DateTypeStepping, WalksEveryDayLikeTheStandardCalendar)
         next.SubtractDays(1);
         ASSERT_TRUE(next == date) << text(date);
         date.AddDays(1);
-    }
-}
-
-TEST(DateTypeValidity, AgreesWithTheStandardCalendarExceptForYearZero)
-{
-    using namespace std::chrono;
-    for (int y = -800; y <= 800; ++y) {
-        for (int m = 0; m <= 13; ++m) {
-            for (int d = 0; d <= 32; ++d) {
-                const bool ok = year_month_day(
-                    year(y), month(static_cast<unsigned>(m)), day(static_cast<unsigned>(d)))
-                                    .ok();
-                ASSERT_EQ(DateType::IsValid(m, d, y), ok && y != 0) << m << '/' << d << '/' << y;
-            }
-        }
     }
 }
 

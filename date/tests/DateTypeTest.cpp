@@ -1,3 +1,5 @@
+#include "DatePrinting.h"
+
 #include "date/DateType.h"
 
 #include "testsupport/ConsoleRedirect.h"
@@ -6,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <iomanip>
@@ -20,20 +23,10 @@
 
 namespace {
 
-constexpr const char* invalidDateMessage
-    = "ERROR: This is not a valid date.  Date will be set to default.\n";
 constexpr const char* extractionMessage
     = "\nError, Not a valid date! Use the default date 01/01/2000";
 constexpr const char* consolePrompts
     = "\nRead in the information of a date: \nThe month is: \nThe day is: \nThe year is: ";
-
-// The date as the text form writes it to a stream other than std::cout.
-std::string spaced(const DateType& date)
-{
-    std::ostringstream os;
-    os << date;
-    return os.str();
-}
 
 struct ValidityCase {
     int month;
@@ -83,16 +76,31 @@ TEST(DateTypeValidity, FollowsMonthLengthsLeapRuleAndNoYearZero)
     }
 }
 
+TEST(DateTypeValidity, AgreesWithTheStandardCalendarExceptForYearZero)
+{
+    using namespace std::chrono;
+    for (int y = -800; y <= 800; ++y) {
+        for (int m = 0; m <= 13; ++m) {
+            for (int d = 0; d <= 32; ++d) {
+                const bool ok = year_month_day(
+                    year(y), month(static_cast<unsigned>(m)), day(static_cast<unsigned>(d)))
+                                    .ok();
+                ASSERT_EQ(DateType::IsValid(m, d, y), ok && y != 0) << m << '/' << d << '/' << y;
+            }
+        }
+    }
+}
+
 TEST(DateTypeConstruction, DefaultIsFirstOfJanuary2000)
 {
-    EXPECT_EQ(spaced(DateType()), "1 1 2000\n");
+    EXPECT_EQ(text(DateType()), "1/1/2000");
 }
 
 TEST(DateTypeConstruction, ValidDateIsKeptSilently)
 {
     ConsoleRedirect console;
     const DateType date(12, 31, -44);
-    EXPECT_EQ(spaced(date), "12 31 -44\n");
+    EXPECT_EQ(text(date), "12/31/-44");
     EXPECT_EQ(console.TakeOutput(), "");
 }
 
@@ -168,7 +176,9 @@ TEST(DateTypeTextForm, SlashesOnStandardOutputSpacesElsewhere)
     ConsoleRedirect console;
     std::cout << DateType(3, 7, 2000) << DateType(1, 1, -12);
     EXPECT_EQ(console.TakeOutput(), "3/7/2000\n1/1/-12\n");
-    EXPECT_EQ(spaced(DateType(3, 7, 2000)), "3 7 2000\n");
+    std::ostringstream os;
+    os << DateType(3, 7, 2000);
+    EXPECT_EQ(os.str(), "3 7 2000\n");
 }
 
 TEST(DateTypeTextForm, FollowsTheStreamsNumberFormatting)

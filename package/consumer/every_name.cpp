@@ -1,13 +1,17 @@
 // Uses every name of the installed libraries' interface, under strict warnings; exits with 1
 // if any gives an unexpected result.
+#include <date/DateRange.h>
 #include <date/DateType.h>
 #include <date/version.h>
 #include <sequence/merge.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <ranges>
 #include <sstream>
 #include <string>
 #include <unordered_set>
@@ -16,6 +20,26 @@
 static_assert(DateType {}.IsValid());
 static_assert(DateType::IsValid(2, 29, 2024) && !DateType::IsValid(2, 29, 2100));
 static_assert(DateType {}.Year() == 2000 && DateType {}.Month() == 1 && DateType {}.Day() == 1);
+
+// The calendar, at compile time.
+static_assert(DateType::Make(2, 29, 2024)->PlusYears(1)->Day() == 28);
+static_assert(!DateType::Make(2, 29, 2024)->PlusYears(1, DateType::MonthEnd::Reject));
+static_assert(
+    DateType::Make(4, 30, 2024)->PlusMonths(1, DateType::MonthEnd::KeepLast)->Day() == 31);
+static_assert(DateType::Make(1, 31, 2023)->PlusMonths(1, DateType::MonthEnd::Clamp)->Day() == 28);
+static_assert(DateType::Max().IsoWeek() == DateType::IsoWeekDate {2147483648, 1, 2});
+static_assert(DateType::FromIsoWeek(2026, 1, DateType::Monday) == DateType::Make(12, 29, 2025));
+static_assert(DateType::WeeksInIsoYear(2026) == 53 && DateType::Make(1, 1, 2026)->Weekday() == 4);
+static_assert(DateType::IsLeapYear(0) && !DateType::IsLeapYear(-1));
+static_assert(DateType::Monday == 1 && DateType::Tuesday == 2 && DateType::Wednesday == 3
+    && DateType::Thursday == 4 && DateType::Friday == 5 && DateType::Saturday == 6
+    && DateType::Sunday == 7);
+static_assert(!DateType::Make(12, 31, -1)->NextWeekday(DateType::Monday));
+static_assert(DateType::FromFields(2, 30, 2024).DayOfYear() == std::nullopt);
+static_assert(daysBetween(DateType::FromFields(12, 31, -1), DateType::FromFields(1, 1, 1)) == 367);
+static_assert(
+    DateRange::Closed(DateType::FromFields(2, 1, 2024), DateType::FromFields(2, 29, 2024))->size()
+    == 29);
 
 namespace {
 
@@ -61,6 +85,47 @@ int main()
     DateType back;
     text >> back;
     expect(back == stepped, "the stream operators");
+
+    using Rule = DateType::MonthEnd;
+    const DateType leapDay = *DateType::Make(2, 29, 2024);
+    expect(DateType::IsLeapYear(2024) && DateType::DaysInMonth(2, 2023) == 28
+            && leapDay.DaysInMonth() == 29,
+        "IsLeapYear, DaysInMonth");
+    expect(leapDay.FirstOfMonth() == DateType::Make(2, 1, 2024) && leapDay.LastOfMonth() == leapDay,
+        "FirstOfMonth, LastOfMonth");
+    expect(DateType::Min() == DateType::FromFields(1, 1, INT32_MIN) && !DateType::Max().PlusDays(1),
+        "Min, Max");
+    expect(leapDay.PlusMonths(1, Rule::KeepLast) == DateType::Make(3, 31, 2024)
+            && leapDay.PlusYears(-4, Rule::Reject) == DateType::Make(2, 29, 2020)
+            && leapDay.PlusMonths(-1) == DateType::Make(1, 29, 2024),
+        "PlusMonths, PlusYears");
+    expect(monthsBetween(*DateType::Make(1, 31, 2024), leapDay) == 0, "monthsBetween");
+    expect(leapDay.NextWeekday(DateType::Sunday) == DateType::Make(3, 3, 2024)
+            && leapDay.PrevWeekday(DateType::Thursday) == DateType::Make(2, 22, 2024),
+        "NextWeekday, PrevWeekday");
+    expect(
+        DateType::NthWeekdayOfMonth(5, 2024, -1, DateType::Monday) == DateType::Make(5, 27, 2024),
+        "NthWeekdayOfMonth");
+    const std::optional<DateType::IsoWeekDate> week = leapDay.IsoWeek();
+    expect(week && week->year == 2024 && week->week == 9 && week->weekday == DateType::Thursday
+            && *week < DateType::IsoWeekDate {2024, 10, DateType::Monday}
+            && DateType::FromIsoWeek(week->year, week->week, week->weekday) == leapDay
+            && DateType::WeeksInIsoYear(2024) == 52,
+        "IsoWeek, FromIsoWeek, WeeksInIsoYear");
+    const std::optional<DateRange> february
+        = DateRange::HalfOpen(*DateType::Make(2, 1, 2024), *DateType::Make(3, 1, 2024));
+    const std::optional<DateRange> days = DateRange::Closed(DateType::Min(), DateType::Min());
+    expect(february && february->size() == 29 && !february->empty()
+            && february->front() == DateType::Make(2, 1, 2024) && february->back() == leapDay
+            && (*february)[28] == leapDay && february->Contains(leapDay)
+            && std::ranges::count_if(
+                   *february, [](const DateType& d) { return d.Weekday() == DateType::Saturday; })
+                == 4
+            && days && days->begin() != days->end()
+            && !DateRange::Closed(DateType::Min(), DateType::Max()),
+        "DateRange");
+    DateRange::Iterator day = february->begin();
+    expect(*++day == DateType::Make(2, 2, 2024), "DateRange::Iterator");
 
     std::vector<DateType> first {DateType(), DateType(1, 3, 2000)};
     std::vector<DateType> second {DateType(1, 2, 2000)};

@@ -8,12 +8,20 @@
 namespace dates::internal {
 
 // A leap year is one that 4 divides, unless 100 does and 400 does not; negative years alike
-// (-4 and -400 are leap years, -100 is not). Of the multiples of 25, 100 divides those that 4
-// does and 400 those that 16 does, so the test is on the low 2 or 4 bits, which in two's
-// complement divide a negative number as they divide its magnitude.
+// (-4 and -400 are leap years, -100 is not). This is the rule as it is said, which the fast test
+// below must agree with (the tests check that they do).
+constexpr bool isLeapYearPlain(std::int64_t year) noexcept
+{
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+// The same, cheaper: 4 divides the year when its low two bits are 0, and of the multiples of 4,
+// 100 divides those that 25 does, and 400 those that 16 does too (the low four bits, which in
+// two's complement divide a negative number as they divide its magnitude). Three years in four
+// are decided by the first test alone.
 constexpr bool isLeapYear(std::int64_t year) noexcept
 {
-    return (year & (year % 25 == 0 ? 15 : 3)) == 0;
+    return (year & 3) == 0 && (year % 25 != 0 || (year & 15) == 0);
 }
 
 // The number of days in the month, or 0 for a month outside 1 to 12. Apart from February, the
@@ -30,10 +38,15 @@ constexpr std::int32_t daysInMonth(std::int64_t year, std::int32_t month) noexce
     return 30 | ((month ^ (month >> 3)) & 1);
 }
 
-// Whether the day fits the month: the rule without its "no year 0".
+// Whether the day fits the month: the rule without its "no year 0". The same lengths as above
+// from a table: the validity rule sits in front of most members, and there the table measures
+// faster (the formula is faster where the length itself is the result).
+inline constexpr std::int32_t monthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr bool fitsMonth(std::int64_t year, std::int32_t month, std::int32_t day) noexcept
 {
-    return day >= 1 && day <= daysInMonth(year, month);
+    return month >= 1 && month <= 12 && day >= 1
+        && day
+        <= monthLengths[month - 1] + static_cast<std::int32_t>(month == 2 && isLeapYear(year));
 }
 
 // Day numbers: the conversion between a calendar date and a count of days, on the proleptic
@@ -59,44 +72,56 @@ struct CivilDate {
 constexpr std::uint64_t eraOffset = 1 << 24;
 constexpr std::int64_t minYear = -static_cast<std::int64_t>(eraOffset * 400) + 1;
 
-// For years from minYear on and months from 1 to 12.
+// For years from minYear to 10^10 and months from 1 to 12. The ranges noted on the right are
+// those of the years that DateType asks about, -2^31 - 1 to 2^31: every value is below 2^44.
 constexpr std::uint64_t daysFromCivil(
     std::int64_t year, std::int32_t month, std::int32_t day) noexcept
 {
     const bool janOrFeb = month <= 2;
     const std::uint64_t y
         = static_cast<std::uint64_t>(year + static_cast<std::int64_t>(eraOffset * 400))
-        - static_cast<std::uint64_t>(janOrFeb);
-    const auto m = static_cast<std::uint64_t>(janOrFeb ? month + 12 : month);
-    const std::uint64_t century = y / 100;
-    // 365.25 days a year, less a leap day a century, plus one every fourth century; and the
-    // months from March (3) to February (14) start (979 m - 2919) / 32 days into the year, a
-    // line through the running totals of 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31 days.
-    const std::uint64_t yearStart = 1461 * y / 4 - century + century / 4;
-    const std::uint64_t monthStart = (979 * m - 2919) / 32;
-    return yearStart + monthStart + static_cast<std::uint64_t>(day) - 1;
+        - static_cast<std::uint64_t>(janOrFeb); // [4563402750, 8858370048]
+    const auto m = static_cast<std::uint64_t>(janOrFeb ? month + 12 : month); // [3, 14]
+    // A quarter of y fits 32 bits, and so the century is a 32-bit division by 25.
+    const auto quarter = static_cast<std::uint32_t>(y / 4); // [1140850687, 2214592512]
+    const std::uint64_t century = quarter / 25; // [45634027, 88583700]
+    // 365.25 days a year, less a leap day a century, plus one every fourth century: c - c / 4
+    // leap days are left out in c centuries, which is (3 c + 3) / 4 (written so, the compiler
+    // does not divide the year by 400 anew). And the months from March (3) to February (14)
+    // start (979 m - 2919) / 32 days into the year, a line through the running totals of 31, 30,
+    // 31, 30, 31, 31, 30, 31, 30, 31, 31 days.
+    const std::uint64_t leftOut = (3 * century + 3) / 4; // [34225521, 66437775]
+    const std::uint64_t yearStart = 1461 * y / 4 - leftOut; // [1666748628916, 3235453222257]
+    const std::uint64_t monthStart = (979 * m - 2919) / 32; // [0, 337]
+    const std::uint64_t dayOfMonth = static_cast<std::uint64_t>(day) - 1; // [0, 30]
+    return yearStart + monthStart + dayOfMonth; // [1666748629222, 3235453222562]
 }
 
 // The inverse, one unit at a time. A century has 146097 / 4 days: 4 n + 3 over 146097 is the
-// century of day n, and the rest over 4 the day within it. A year within the century has 1461 / 4
+// century of day n, and the rest over 4 the day within it (the rest with its low two bits set is
+// 4 times that day plus 3, the next step's 4 n + 3). A year within the century has 1461 / 4
 // days, the same way; 2939745 / 2^32 is 4 / 1461 closely enough that one product gives the year
 // (its high half) and the day within it (its low half). The month and day then follow from the
 // line above, inverted: 2141 / 2^16 is close to 5 / 153.
+//
+// The ranges on the right are for the days of the years -2^31 - 1 to 2^31, as above.
 constexpr CivilDate civilFromDays(std::uint64_t days) noexcept
 {
-    const std::uint64_t n1 = 4 * days + 3;
-    const std::uint64_t century = n1 / 146097;
-    const std::uint64_t n2 = n1 % 146097 / 4 * 4 + 3;
-    const std::uint64_t p2 = 2939745 * n2;
-    const std::uint64_t yearOfCentury = p2 >> 32;
-    const std::uint64_t dayOfYear = (p2 & 0xffff'ffffU) / 2939745 / 4;
-    const std::uint64_t n3 = 2141 * dayOfYear + 197913;
-    const auto month = static_cast<std::int32_t>(n3 >> 16);
-    const auto day = static_cast<std::int32_t>((n3 & 0xffffU) / 2141 + 1);
+    const std::uint64_t n1 = 4 * days + 3; // [6666994516891, 12941812890251]
+    const std::uint64_t century = n1 / 146097; // [45634027, 88583700]
+    // From here on the values fit 32 bits (but the product p2), where division by a constant
+    // is cheapest.
+    const auto n2 = static_cast<std::uint32_t>(n1 % 146097) | 3; // [3, 146099]
+    const std::uint64_t p2 = std::uint64_t {2939745} * n2; // [8819235, 429493804755]
+    const auto yearOfCentury = static_cast<std::uint32_t>(p2 >> 32); // [0, 99]
+    const std::uint32_t dayOfYear = static_cast<std::uint32_t>(p2) / 2939745 / 4; // [0, 365]
+    const std::uint32_t n3 = 2141 * dayOfYear + 197913; // [197913, 979378]
+    const auto month = static_cast<std::int32_t>(n3 >> 16); // [3, 14]
+    const auto day = static_cast<std::int32_t>((n3 & 0xffffU) / 2141 + 1); // [1, 31]
     const bool janOrFeb = dayOfYear >= 306;
     const std::int64_t year = static_cast<std::int64_t>(100 * century + yearOfCentury)
-        - static_cast<std::int64_t>(eraOffset * 400) + janOrFeb;
-    return {year, janOrFeb ? month - 12 : month, day};
+        - static_cast<std::int64_t>(eraOffset * 400) + janOrFeb; // [-2^31 - 1, 2^31]
+    return {year, janOrFeb ? month - 12 : month, day}; // month [1, 12]
 }
 
 // The day numbers of 1/1/1970 (the epoch of the public day numbers) and of the first and last
@@ -109,14 +134,14 @@ constexpr std::uint64_t lastDay = daysFromCivil(2147483647LL, 12, 31);
 // its year would leave the 32-bit range.
 constexpr bool moveDays(CivilDate& date, std::int64_t days) noexcept
 {
-    const std::uint64_t start = daysFromCivil(date.year, date.month, date.day);
-    // Both limits are within 2^41 of the start, so neither difference overflows.
-    if (days < -static_cast<std::int64_t>(start - firstDay)
-        || days > static_cast<std::int64_t>(lastDay - start)) {
+    // Modulo 2^64. The start is within 2^42 of both limits, so a sum past either limit by less
+    // than 2^63 cannot wrap back into the range, and one unsigned comparison checks both.
+    const std::uint64_t moved
+        = daysFromCivil(date.year, date.month, date.day) + static_cast<std::uint64_t>(days);
+    if (moved - firstDay > lastDay - firstDay) {
         return false;
     }
-    // Modulo 2^64, which is exact as the result is in range.
-    date = civilFromDays(start + static_cast<std::uint64_t>(days));
+    date = civilFromDays(moved);
     return true;
 }
 

@@ -8,13 +8,74 @@
 
 namespace dates::internal {
 
-// The date of `date` if it is valid: nothing in year 0 or outside the 32-bit years.
-constexpr std::optional<DateType> validDate(CivilDate date) noexcept
+// The date of a day count of the calendar code, if it has one: nothing outside the 32-bit years
+// or in year 0. The range is checked on the count, before the conversion.
+constexpr std::optional<DateType> dateOfDays(std::uint64_t days) noexcept
 {
-    if (date.year == 0 || date.year < INT32_MIN || date.year > INT32_MAX) {
+    if (days < firstDay || days > lastDay) {
+        return std::nullopt;
+    }
+    const CivilDate date = civilFromDays(days);
+    if (date.year == 0) {
         return std::nullopt;
     }
     return DateType::FromFields(date.month, date.day, static_cast<std::int32_t>(date.year));
+}
+
+// The date 1 to 7 days after (before) a valid date, stepping within its month or into the next
+// (previous) one: the same date as through the day numbers, without converting back. Nothing in
+// year 0 or past the 32-bit years.
+constexpr std::optional<DateType> daysLater(
+    std::int32_t year, std::int32_t month, std::int32_t day, int ahead) noexcept
+{
+    std::int64_t y = year;
+    std::int32_t m = month;
+    std::int32_t d = day + ahead;
+    const std::int32_t length = daysInMonth(year, month);
+    if (d > length) {
+        d -= length;
+        m = month == 12 ? 1 : month + 1;
+        y += month == 12;
+    }
+    if (y == 0 || y > INT32_MAX) {
+        return std::nullopt;
+    }
+    return DateType::FromFields(m, d, static_cast<std::int32_t>(y));
+}
+constexpr std::optional<DateType> daysEarlier(
+    std::int32_t year, std::int32_t month, std::int32_t day, int back) noexcept
+{
+    std::int64_t y = year;
+    std::int32_t m = month;
+    std::int32_t d = day - back;
+    if (d < 1) {
+        m = month == 1 ? 12 : month - 1;
+        y -= month == 1;
+        d += daysInMonth(y, m);
+    }
+    if (y == 0 || y < INT32_MIN) {
+        return std::nullopt;
+    }
+    return DateType::FromFields(m, d, static_cast<std::int32_t>(y));
+}
+
+// The date on day `day` of a target month by the month-end rule, where `keepLast` says that
+// KeepLast applies (the day was its month's last); nothing in year 0 or when Reject finds that
+// the day does not fit.
+constexpr std::optional<DateType> inMonth(
+    std::int64_t year, std::int32_t month, std::int32_t day, bool keepLast, DateType::MonthEnd rule)
+{
+    if (year == 0) {
+        return std::nullopt;
+    }
+    const std::int32_t length = daysInMonth(year, month);
+    if (keepLast || day > length) {
+        if (!keepLast && rule == DateType::MonthEnd::Reject) {
+            return std::nullopt;
+        }
+        day = length;
+    }
+    return DateType::FromFields(month, day, static_cast<std::int32_t>(year));
 }
 
 } // namespace dates::internal
@@ -36,12 +97,15 @@ constexpr std::optional<int> DateType::DaysInMonth(std::int32_t m, std::int32_t 
     return dates::internal::daysInMonth(y, m);
 }
 
+// The month's length is the validity rule's own, so it is found once (0 for a month outside 1
+// to 12, which no day fits).
 constexpr std::optional<int> DateType::DaysInMonth() const noexcept
 {
-    if (!IsValid()) {
+    const std::int32_t length = dates::internal::daysInMonth(year, month);
+    if (year == 0 || day < 1 || day > length) {
         return std::nullopt;
     }
-    return dates::internal::daysInMonth(year, month);
+    return length;
 }
 
 constexpr std::optional<std::int64_t> DateType::DayNumber() const noexcept
@@ -54,47 +118,48 @@ constexpr std::optional<std::int64_t> DateType::DayNumber() const noexcept
 
 constexpr std::optional<DateType> DateType::FromDayNumber(std::int64_t days) noexcept
 {
-    namespace internal = dates::internal;
-    constexpr std::int64_t first = internal::publicDayNumber(internal::firstDay);
-    if (days < first || days > internal::publicDayNumber(internal::lastDay)) {
-        return std::nullopt;
-    }
-    return internal::validDate(
-        internal::civilFromDays(internal::firstDay + static_cast<std::uint64_t>(days - first)));
+    // Modulo 2^64: a day number before the calendar code's first day wraps past its last, and
+    // no day number reaches 2^64 - unixEpoch, so only the days of the range pass the check.
+    return dates::internal::dateOfDays(
+        dates::internal::unixEpoch + static_cast<std::uint64_t>(days));
 }
 
-constexpr std::optional<DateType> DateType::Stepped(std::int64_t days) const noexcept
+// The step's result is a plain struct, not an optional: through an optional, GCC keeps the
+// moved date in memory and reads it back (narrow stores, then loads).
+constexpr bool DateType::Stepped(
+    std::int64_t days, dates::internal::CivilDate& moved) const noexcept
 {
-    dates::internal::CivilDate date {year, month, day};
-    if (!dates::internal::fitsMonth(year, month, day) || !dates::internal::moveDays(date, days)) {
-        return std::nullopt;
-    }
-    return FromFields(date.month, date.day, static_cast<std::int32_t>(date.year));
+    moved = {year, month, day};
+    return dates::internal::fitsMonth(year, month, day) && dates::internal::moveDays(moved, days);
 }
 
 constexpr std::optional<DateType> DateType::PlusDays(std::int64_t days) const noexcept
 {
-    if (!IsValid()) {
+    dates::internal::CivilDate moved {};
+    if (!IsValid() || !Stepped(days, moved) || moved.year == 0) {
         return std::nullopt;
     }
-    const std::optional<DateType> moved = Stepped(days);
-    if (!moved || moved->year == 0) {
-        return std::nullopt;
-    }
-    return moved;
+    return FromFields(moved.month, moved.day, static_cast<std::int32_t>(moved.year));
 }
 
 constexpr bool DateType::MoveDays(std::int64_t days) noexcept
 {
     // Stepping day by day would never move a day that does not fit its month.
-    if (!dates::internal::fitsMonth(year, month, day)) {
+    const std::int32_t length = dates::internal::daysInMonth(year, month);
+    if (day < 1 || day > length) {
         return true;
     }
-    const std::optional<DateType> moved = Stepped(days);
-    if (moved) {
-        *this = *moved;
+    // A step that stays in the month (most console steps) needs no day numbers.
+    if (days >= 1 - day && days <= length - day) {
+        day += static_cast<std::int32_t>(days);
+        return true;
     }
-    return moved.has_value();
+    dates::internal::CivilDate moved {year, month, day};
+    if (!dates::internal::moveDays(moved, days)) {
+        return false;
+    }
+    *this = FromFields(moved.month, moved.day, static_cast<std::int32_t>(moved.year));
+    return true;
 }
 
 constexpr std::optional<int> DateType::Weekday() const noexcept
@@ -127,31 +192,29 @@ constexpr std::optional<DateType> DateType::PlusMonths(
         return std::nullopt;
     }
     const internal::YearMonth target = internal::fromMonthIndex(from + months);
-    if (target.year == 0) {
-        return std::nullopt;
-    }
-    const std::int32_t length = internal::daysInMonth(target.year, target.month);
-    std::int32_t d = day;
-    if (rule == MonthEnd::KeepLast && day == internal::daysInMonth(year, month)) {
-        d = length;
-    } else if (day > length) {
-        if (rule == MonthEnd::Reject) {
-            return std::nullopt;
-        }
-        d = length;
-    }
-    return FromFields(target.month, d, static_cast<std::int32_t>(target.year));
+    // No month is shorter than 28 days, so a day before the 28th is no month's last.
+    const bool wasLast = day >= 28 && day == internal::daysInMonth(year, month);
+    return internal::inMonth(
+        target.year, target.month, day, rule == MonthEnd::KeepLast && wasLast, rule);
 }
 
+// PlusMonths(12 years) with the month kept: only the year moves, and only February's length
+// depends on the year, so any other month keeps its day (which fits, and stays the last if it
+// was).
 constexpr std::optional<DateType> DateType::PlusYears(
     std::int64_t years, MonthEnd rule) const noexcept
 {
-    // Past 2^34 years every result is out of range, and 12 times the count cannot overflow.
-    constexpr std::int64_t limit = std::int64_t {1} << 34;
-    if (years < -limit || years > limit) {
+    if (!IsValid() || years < std::int64_t {INT32_MIN} - year
+        || years > std::int64_t {INT32_MAX} - year) {
         return std::nullopt;
     }
-    return PlusMonths(years * 12, rule);
+    const std::int64_t target = year + years;
+    if (month != 2 && target != 0) {
+        return FromFields(month, day, static_cast<std::int32_t>(target));
+    }
+    const bool wasLast = day >= 28 && day == dates::internal::daysInMonth(year, month);
+    return dates::internal::inMonth(
+        target, month, day, rule == MonthEnd::KeepLast && wasLast, rule);
 }
 
 constexpr std::optional<DateType> DateType::FirstOfMonth() const noexcept
@@ -164,28 +227,32 @@ constexpr std::optional<DateType> DateType::FirstOfMonth() const noexcept
 
 constexpr std::optional<DateType> DateType::LastOfMonth() const noexcept
 {
-    if (!IsValid()) {
+    const std::int32_t length = dates::internal::daysInMonth(year, month);
+    if (year == 0 || day < 1 || day > length) {
         return std::nullopt;
     }
-    return FromFields(month, dates::internal::daysInMonth(year, month), year);
+    return FromFields(month, length, year);
 }
 
+// The weekday from the day count, the step along the month.
 constexpr std::optional<DateType> DateType::NextWeekday(int weekday) const noexcept
 {
-    const std::optional<int> today = Weekday();
-    if (!today || weekday < 1 || weekday > 7) {
+    namespace internal = dates::internal;
+    if (!IsValid() || weekday < 1 || weekday > 7) {
         return std::nullopt;
     }
-    return PlusDays((weekday - *today + 6) % 7 + 1); // [1, 7]
+    const int today = internal::weekdayOf(internal::daysFromCivil(year, month, day));
+    return internal::daysLater(year, month, day, (weekday - today + 6) % 7 + 1); // [1, 7]
 }
 
 constexpr std::optional<DateType> DateType::PrevWeekday(int weekday) const noexcept
 {
-    const std::optional<int> today = Weekday();
-    if (!today || weekday < 1 || weekday > 7) {
+    namespace internal = dates::internal;
+    if (!IsValid() || weekday < 1 || weekday > 7) {
         return std::nullopt;
     }
-    return PlusDays(-((*today - weekday + 6) % 7 + 1)); // [-7, -1]
+    const int today = internal::weekdayOf(internal::daysFromCivil(year, month, day));
+    return internal::daysEarlier(year, month, day, (today - weekday + 6) % 7 + 1); // [1, 7]
 }
 
 constexpr std::optional<DateType> DateType::NthWeekdayOfMonth(
@@ -237,8 +304,8 @@ constexpr std::optional<DateType> DateType::FromIsoWeek(
     const std::uint64_t january4 = internal::daysFromCivil(y, 1, 4);
     const std::uint64_t firstMonday
         = january4 - static_cast<std::uint64_t>(internal::weekdayOf(january4) - 1);
-    return internal::validDate(internal::civilFromDays(
-        firstMonday + static_cast<std::uint64_t>(7 * (week - 1) + weekday - 1)));
+    return internal::dateOfDays(
+        firstMonday + static_cast<std::uint64_t>(7 * (week - 1) + weekday - 1));
 }
 
 constexpr std::optional<int> DateType::WeeksInIsoYear(std::int64_t y) noexcept

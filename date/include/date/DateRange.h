@@ -1,0 +1,204 @@
+#pragma once
+
+#include "date/DateType.h"
+
+#include <compare>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <ranges>
+
+// Consecutive days, in order: a standard random-access, sized and common view whose iterators
+// yield each DateType by value. A range is made only of valid end points, and never holds a day
+// of year 0: a range that would reach across it is refused. A range whose end comes before its
+// start is empty, whatever its end points' years.
+//
+// Example: for (const DateType day : *DateRange::Closed(start, stop)) { ... }
+//          std::ranges::count_if(*DateRange::HalfOpen(a, b), isFriday)
+class DateRange : public std::ranges::view_base {
+public:
+    class Iterator {
+    public:
+        using iterator_concept = std::random_access_iterator_tag;
+        // Dates are made, not referred to, so only the C++20 concepts see more than an input
+        // iterator (as for std::views::iota).
+        using iterator_category = std::input_iterator_tag;
+        using value_type = DateType;
+        using difference_type = std::int64_t;
+
+        Iterator() = default;
+
+        constexpr DateType operator*() const noexcept
+        {
+            return DateType::FromFields(date.month, date.day, static_cast<std::int32_t>(date.year));
+        }
+        constexpr DateType operator[](difference_type n) const noexcept { return *(*this + n); }
+
+        // One day on, the date stepped along its month rather than converted from the count.
+        constexpr Iterator& operator++() noexcept
+        {
+            ++day;
+            if (date.day < dates::internal::daysInMonth(date.year, date.month)) {
+                ++date.day;
+            } else {
+                date.day = 1;
+                date.year += date.month == 12;
+                date.month = date.month == 12 ? 1 : date.month + 1;
+            }
+            return *this;
+        }
+        constexpr Iterator operator++(int) noexcept
+        {
+            const Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        constexpr Iterator& operator--() noexcept
+        {
+            --day;
+            if (date.day > 1) {
+                --date.day;
+            } else {
+                date.year -= date.month == 1;
+                date.month = date.month == 1 ? 12 : date.month - 1;
+                date.day = dates::internal::daysInMonth(date.year, date.month);
+            }
+            return *this;
+        }
+        constexpr Iterator operator--(int) noexcept
+        {
+            const Iterator before = *this;
+            --*this;
+            return before;
+        }
+        // Modulo 2^64, which is exact while the iterator stays within its range.
+        constexpr Iterator& operator+=(difference_type n) noexcept
+        {
+            return *this = Iterator(day + static_cast<std::uint64_t>(n));
+        }
+        constexpr Iterator& operator-=(difference_type n) noexcept
+        {
+            return *this = Iterator(day - static_cast<std::uint64_t>(n));
+        }
+        friend constexpr Iterator operator+(Iterator it, difference_type n) noexcept
+        {
+            return it += n;
+        }
+        friend constexpr Iterator operator+(difference_type n, Iterator it) noexcept
+        {
+            return it += n;
+        }
+        friend constexpr Iterator operator-(Iterator it, difference_type n) noexcept
+        {
+            return it -= n;
+        }
+        friend constexpr difference_type operator-(const Iterator& a, const Iterator& b) noexcept
+        {
+            return static_cast<difference_type>(a.day - b.day);
+        }
+        friend constexpr bool operator==(const Iterator& a, const Iterator& b) noexcept
+        {
+            return a.day == b.day;
+        }
+        friend constexpr std::strong_ordering operator<=>(
+            const Iterator& a, const Iterator& b) noexcept
+        {
+            return a.day <=> b.day;
+        }
+
+    private:
+        friend class DateRange;
+        constexpr explicit Iterator(std::uint64_t days) noexcept
+            : day(days)
+            , date(dates::internal::civilFromDays(days))
+        {
+        }
+        // The calendar code's own day count, and its date (in year 0 or past the 32-bit years
+        // only at the end of a range, where it is not read).
+        std::uint64_t day = 0;
+        dates::internal::CivilDate date {};
+    };
+
+    // An empty range.
+    DateRange() = default;
+
+    // The days from `first` to `last`, both included; empty when `last` comes before `first`.
+    // Nothing when either is invalid or the days would include some of year 0.
+    static constexpr std::optional<DateRange> Closed(DateType first, DateType last) noexcept
+    {
+        return Make(first, last, 1);
+    }
+    // The days from `first` up to the day before `end`; empty when `end` is not after `first`.
+    // Nothing when either is invalid or the days would include some of year 0.
+    //
+    // Example: HalfOpen(12/1/-1, 1/1/1) is refused: it would hold all of year 0.
+    static constexpr std::optional<DateRange> HalfOpen(DateType first, DateType end) noexcept
+    {
+        return Make(first, end, 0);
+    }
+
+    // The names that the standard ranges look for.
+    // NOLINTBEGIN(readability-identifier-naming)
+    constexpr std::int64_t size() const noexcept { return count; }
+    constexpr bool empty() const noexcept { return count == 0; }
+    constexpr Iterator begin() const noexcept { return Iterator(first); }
+    constexpr Iterator end() const noexcept
+    {
+        return Iterator(first + static_cast<std::uint64_t>(count));
+    }
+
+    // Not empty, and for operator[], 0 <= i < size().
+    constexpr DateType front() const noexcept { return *begin(); }
+    constexpr DateType back() const noexcept { return begin()[count - 1]; }
+    // NOLINTEND(readability-identifier-naming)
+    constexpr DateType operator[](std::int64_t i) const noexcept { return begin()[i]; }
+
+    // Whether the date is one of the days; never for an invalid date.
+    constexpr bool Contains(DateType date) const noexcept
+    {
+        if (!date.IsValid()) {
+            return false;
+        }
+        const std::uint64_t day = DayOf(date);
+        return day >= first && day - first < static_cast<std::uint64_t>(count);
+    }
+
+private:
+    constexpr DateRange(std::uint64_t firstDay, std::int64_t days) noexcept
+        : first(firstDay)
+        , count(days)
+    {
+    }
+
+    static constexpr std::uint64_t DayOf(DateType date) noexcept
+    {
+        return dates::internal::daysFromCivil(date.Year(), date.Month(), date.Day());
+    }
+
+    // The range from `start` to `stop`, less one day at the end unless `included` is 1.
+    static constexpr std::optional<DateRange> Make(
+        DateType start, DateType stop, std::int64_t included) noexcept
+    {
+        if (!start.IsValid() || !stop.IsValid()) {
+            return std::nullopt;
+        }
+        const std::uint64_t from = DayOf(start);
+        // Within 2^33 days of each other, so the difference fits.
+        const std::int64_t days = static_cast<std::int64_t>(DayOf(stop) - from) + included;
+        if (days <= 0) {
+            return DateRange(from, 0);
+        }
+        // Consecutive days reach across year 0 exactly when they start before it and end after.
+        if (start.Year() < 0 && stop.Year() > 0) {
+            return std::nullopt;
+        }
+        return DateRange(from, days);
+    }
+
+    std::uint64_t first = 0;
+    std::int64_t count = 0;
+};
+
+// An iterator does not point into its range, so it may outlive it.
+template <> // NOLINTNEXTLINE(readability-identifier-naming): the standard's name
+inline constexpr bool std::ranges::enable_borrowed_range<DateRange> = true;
