@@ -69,6 +69,19 @@ int main()
     expect(DateType().Weekday() == 6 && DateType().DayOfYear() == 1, "Weekday, DayOfYear");
     expect(date->ToIsoString() == "-0044-03-15", "ToIsoString");
     expect(DateType::FromIsoString("+12345-01-01") == DateType::Make(1, 1, 12345), "FromIsoString");
+    const DateType leapDay = *DateType::Make(2, 29, 2024);
+    expect(leapDay.ToIsoWeekString() == "2024-W09-4" && leapDay.ToIsoOrdinalString() == "2024-060",
+        "ToIsoWeekString, ToIsoOrdinalString");
+    expect(DateType::ParseIso8601("2024W094") == leapDay
+            && DateType::ParseIso8601("-000044-03-15") == date
+            && !DateType::ParseIso8601("2024-02"),
+        "ParseIso8601");
+    expect(leapDay.Format("%A %e %B %Y") == "Thursday 29 February 2024"
+            && !DateType::FromFields(2, 30, 2024).Format("%F"),
+        "Format");
+    expect(DateType::Parse("%d.%m.%Y", "29.02.2024") == leapDay
+            && !DateType::Parse("%a %F", "Fri 2024-02-29"),
+        "Parse");
     expect(DateType().ToChrono() == year(2000) / 1 / 1, "ToChrono");
     expect(DateType::FromChrono(year(2024) / 2 / 29) == DateType::Make(2, 29, 2024), "FromChrono");
     const std::unordered_set<DateType> seen {DateType(), DateType(), DateType(1, 2, 2000)};
@@ -87,7 +100,6 @@ int main()
     expect(back == stepped, "the stream operators");
 
     using Rule = DateType::MonthEnd;
-    const DateType leapDay = *DateType::Make(2, 29, 2024);
     expect(DateType::IsLeapYear(2024) && DateType::DaysInMonth(2, 2023) == 28
             && leapDay.DaysInMonth() == 29,
         "IsLeapYear, DaysInMonth");
