@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,59 @@ TEST(SortingStage, SortsWhatWasTypedAndReportsTheEndOfInput)
         DateVector vecD;
         EXPECT_FALSE(runSortingStage(vecD));
         EXPECT_EQ(vecD, (DateVector {{12, 31, 2000}})) << "only dates actually read are kept";
+    }
+}
+
+// Shows what was flushed apart from what was only written.
+class FlushedBuffer : public std::streambuf {
+public:
+    std::string pending;
+    std::string flushed;
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        pending += traits_type::to_char_type(c);
+        return c;
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override
+    {
+        pending.append(text, static_cast<std::size_t>(count));
+        return count;
+    }
+    int sync() override
+    {
+        flushed += pending;
+        pending.clear();
+        return 0;
+    }
+};
+
+TEST(Dialogue, WritesAsTheStreamWouldOnAUnitBufferedOrFailedStream)
+{
+    for (const bool failed : {false, true}) {
+        ConsoleRedirect console("1 0\n3 1 2000\n");
+        FlushedBuffer screen;
+        std::streambuf* const savedOutput = std::cout.rdbuf(&screen);
+        std::cout << std::unitbuf;
+        if (failed) {
+            std::cout.setstate(std::ios::failbit);
+        }
+        DateVector vecA;
+        DateVector vecB;
+        DateVector vecC;
+        runMergeStage(vecA, vecB, vecC);
+        std::cout << std::nounitbuf;
+        std::cout.clear();
+        std::cout.rdbuf(savedOutput);
+        EXPECT_EQ(screen.pending, "") << "every text flushed as it is written";
+        if (failed) {
+            EXPECT_EQ(screen.flushed, "");
+        } else {
+            EXPECT_NE(screen.flushed.find("Element #1: 3/1/2000\n\n\n\n** Series sorting **\n"),
+                std::string::npos)
+                << screen.flushed;
+        }
     }
 }
 

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <locale>
 #include <random>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -65,6 +69,81 @@ TEST(DecimalInput, MatchesTheStandardOnRandomText)
             text += alphabet[pick(random)];
         }
         expectSameAsStandard(text);
+    }
+}
+
+// A source that keeps `text` ready a few characters at a time (`area`), or, with an area of 0,
+// keeps none: each character is then given by underflow and uflow alone.
+class PieceBuffer : public std::streambuf {
+public:
+    PieceBuffer(std::string given, std::size_t area)
+        : text(std::move(given))
+        , piece(area)
+    {
+        setg(text.data(), text.data(), text.data());
+    }
+
+protected:
+    int_type underflow() override
+    {
+        const std::size_t at = Position();
+        if (at == text.size()) {
+            return traits_type::eof();
+        }
+        if (piece != 0) {
+            setg(text.data(), text.data() + at, text.data() + std::min(at + piece, text.size()));
+        }
+        return traits_type::to_int_type(text[at]);
+    }
+    int_type uflow() override
+    {
+        const int_type c = underflow();
+        if (piece == 0 && !traits_type::eq_int_type(c, traits_type::eof())) {
+            ++taken;
+        } else if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            gbump(1);
+        }
+        return c;
+    }
+
+private:
+    std::size_t Position() const
+    {
+        return piece == 0 ? taken : static_cast<std::size_t>(gptr() - text.data());
+    }
+
+    std::string text;
+    std::size_t piece;
+    std::size_t taken = 0;
+};
+
+// The numbers read from the stream's own area and through its buffer's virtual members give
+// what the standard extraction gives: each text as the start of a longer input (read in the
+// area), and through sources that keep a few characters ready or none (read through the
+// buffer, a number cut where the area ends).
+TEST(DecimalInput, ReadsLikeTheStandardFromAnyBuffer)
+{
+    const std::string tail = "            x";
+    for (const char* text : {"0", "-7", "+7", "  \n\t 42 x", "-", "+", "- 1", "+-1", "x",
+             "2147483647", "2147483648", "-2147483648", "-2147483649", "1234567890",
+             "12345678901", "-99999999999", "00000000000000000000012", "0000000000", "-0",
+             "12abc", "1 2 3", "12 31 2000\n", "3\n\n4", "\t+12 \v-0\f7\r"}) {
+        expectSameAsStandard(text + tail);
+        for (const std::size_t area : {0, 1, 2, 3, 5}) {
+            PieceBuffer ourSource(text, area);
+            PieceBuffer standardSource(text, area);
+            std::istream ours(&ourSource);
+            std::istream standard(&standardSource);
+            for (int read = 0; read < 4 && !ours.fail(); ++read) {
+                std::int32_t ourValue = 12345;
+                std::int32_t standardValue = 12345;
+                readDecimal(ours, ourValue);
+                standard >> standardValue;
+                ASSERT_EQ(ourValue, standardValue) << '"' << text << "\" area " << area;
+                ASSERT_EQ(ours.rdstate(), standard.rdstate()) << '"' << text << "\" " << area;
+                ASSERT_EQ(ours.rdbuf()->sgetc(), standard.rdbuf()->sgetc()) << '"' << text << '"';
+            }
+        }
     }
 }
 
