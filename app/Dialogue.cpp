@@ -1,10 +1,11 @@
 #include "app/Dialogue.h"
 
+#include "app/ConsoleBuffers.h"
+
 #include "sequence/merge.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <iostream>
 #include <limits>
@@ -33,24 +34,58 @@ void say(std::string_view text)
         os << text;
         return;
     }
+    if (ConsoleOutputBuffer* const console = ConsoleOutputBuffer::Behind(os)) {
+        console->Put(text); // never fails: a failing console ends the program
+        return;
+    }
     const auto count = static_cast<std::streamsize>(text.size());
     if (os.rdbuf()->sputn(text.data(), count) != count) {
         os.setstate(std::ios::badbit);
     }
 }
 
-// Writes `before`, "Element #", the number and ": ", in one piece.
-void sayElementNumber(std::string_view before, std::size_t number)
-{
-    constexpr std::string_view label = "Element #";
-    std::array<char, 48> text; // only what is written here is read
-    char* next = std::copy(before.begin(), before.end(), text.data());
-    next = std::copy(label.begin(), label.end(), next);
-    next = std::to_chars(next, text.data() + text.size() - 2, number).ptr;
-    *next++ = ':';
-    *next++ = ' ';
-    say(std::string_view(text.data(), static_cast<std::size_t>(next - text.data())));
-}
+// The labels "Element #1: ", "Element #2: " and so on, each with `before` in front, for one
+// piece each. The number is counted up in its digits, which costs less than writing it anew for
+// every element of a long listing.
+class ElementLabels {
+public:
+    explicit ElementLabels(std::string_view before)
+        : digits(std::copy(label.begin(), label.end(),
+              std::copy(before.begin(), before.end(), text.begin())))
+        , digitsEnd(digits)
+    {
+    }
+
+    // It points into itself.
+    ElementLabels(const ElementLabels&) = delete;
+    ElementLabels& operator=(const ElementLabels&) = delete;
+
+    std::string_view Next()
+    {
+        auto digit = digitsEnd;
+        while (digit != digits && *(digit - 1) == '9') {
+            *--digit = '0';
+        }
+        if (digit == digits) { // one digit more: a 1 in front of the zeros
+            std::copy_backward(digits, digitsEnd, digitsEnd + 1);
+            *digits = '1';
+            ++digitsEnd;
+        } else {
+            ++*(digit - 1);
+        }
+        const auto end = std::copy(after.begin(), after.end(), digitsEnd);
+        return {text.data(), static_cast<std::size_t>(end - text.begin())};
+    }
+
+private:
+    static constexpr std::string_view label = "Element #";
+    static constexpr std::string_view after = ": ";
+
+    // `before`, the label, at most 20 digits (no vector has more elements) and ": ".
+    std::array<char, 40> text {};
+    std::array<char, 40>::iterator digits;
+    std::array<char, 40>::iterator digitsEnd;
+};
 
 void discardLine()
 {
@@ -123,9 +158,10 @@ enum class Entry { Echoed, Numbered };
 bool enterDates(std::int32_t count, std::vector<DateType>& dates, Entry entry)
 {
     dates.reserve(static_cast<std::size_t>(std::min(count, maxReserved)));
+    ElementLabels labels("");
     for (std::int32_t i = 0; i < count; ++i) {
         if (entry == Entry::Numbered) {
-            sayElementNumber("", static_cast<std::size_t>(i) + 1);
+            say(labels.Next());
         }
         if (!enterDate(dates)) {
             return false;
@@ -166,8 +202,9 @@ bool runMergeStage(
         say("\n**The merged vector contains ** \n");
         // Each date is followed by an empty line: its newline goes with the next element's
         // number, and the last one's with the heading of the sorting stage.
+        ElementLabels labels("\n");
         for (std::size_t k = 0; k < vecC.size(); ++k) {
-            sayElementNumber(k == 0 ? "" : "\n", k + 1);
+            say(labels.Next().substr(k == 0 ? 1 : 0));
             std::cout << vecC[k];
         }
         if (!vecC.empty()) {
@@ -191,9 +228,10 @@ bool runSortingStage(std::vector<DateType>& vecD)
     }
     mergeSort(vecD);
     say("\n\n**The sorted vector contains **\n");
-    for (std::size_t i = 0; i < vecD.size(); ++i) {
-        sayElementNumber("\n", i + 1);
-        std::cout << vecD[i];
+    ElementLabels labels("\n");
+    for (const DateType& date : vecD) {
+        say(labels.Next());
+        std::cout << date;
     }
     say("\n\n\n\nEnter a character to quit.\n\n");
     return true;

@@ -18,6 +18,7 @@ using dates::internal::NumberRead;
 using dates::internal::skipRestOfWord;
 using dates::internal::skipWordOnLine;
 using dates::internal::writeDecimal;
+using dates::internal::writePlainly;
 using dates::internal::writesPlainly;
 using dates::internal::writeText;
 
@@ -38,10 +39,7 @@ int readFields(std::istream& is, std::string_view heading, std::int32_t& month, 
     int begun = 0;
     bool unreadable = false;
     DecimalReader reader(is);
-    const auto readField = [&](std::string_view prompt, std::int32_t& field) {
-        if (!heading.empty()) {
-            writeText(std::cout, prompt);
-        }
+    const auto readField = [&](std::int32_t& field) {
         if (is) {
             const NumberRead read = reader.Read(field);
             begun += static_cast<int>(read != NumberRead::NotBegun);
@@ -53,15 +51,30 @@ int readFields(std::istream& is, std::string_view heading, std::int32_t& month, 
             begun += static_cast<int>(skipWordOnLine(is));
         }
     };
+    const bool prompted = !heading.empty();
     // A field width left on std::cout pads its next insertion only, which has always been the
     // newline that opens the heading.
-    if (!heading.empty() && std::cout.width() != 0) {
+    if (prompted && std::cout.width() != 0) {
         std::cout << heading.front();
         heading.remove_prefix(1);
     }
-    readField(heading, month);
-    readField("\nThe day is: ", day);
-    readField("\nThe year is: ", year);
+    // Whether std::cout has more to do with a prompt than pass it to its buffer is judged once
+    // for the date, as reading `is` changes none of it (its tie, width and unit buffering); only
+    // whether it is still good is asked before each prompt.
+    const bool plainPrompts = prompted && writesPlainly(std::cout);
+    const auto prompt = [&](std::string_view text) {
+        if (plainPrompts && std::cout.rdstate() == std::ios::goodbit) {
+            writePlainly(std::cout, text);
+        } else if (prompted) {
+            writeText(std::cout, text);
+        }
+    };
+    prompt(heading);
+    readField(month);
+    prompt("\nThe day is: ");
+    readField(day);
+    prompt("\nThe year is: ");
+    readField(year);
     return begun;
 }
 

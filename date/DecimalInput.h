@@ -49,7 +49,9 @@ private:
         const char* const end = BufferAreas::ReadEnd(source);
         const char* next = start;
         // White space in the classic locale: space, and tab to carriage return.
-        while (next != end && (*next == ' ' || (*next >= '\t' && *next <= '\r'))) {
+        constexpr std::uint64_t spaces = std::uint64_t {1} << ' ' | std::uint64_t {0x3e00};
+        while (next != end && static_cast<unsigned char>(*next) <= ' '
+            && ((spaces >> static_cast<unsigned char>(*next)) & 1) != 0) {
             ++next;
         }
         const char* const number = next;

@@ -95,6 +95,23 @@ TEST(Dialogue, WritesAsTheStreamWouldOnAUnitBufferedOrFailedStream)
     }
 }
 
+TEST(SortingStage, NumbersTheElementsPastEveryNewDigit)
+{
+    std::string input = "1001\n";
+    std::string listing = "**The sorted vector contains **\n";
+    for (int i = 1; i <= 1001; ++i) {
+        input += "1 1 2000\n";
+        listing += "\nElement #" + std::to_string(i) + ": 1/1/2000\n";
+    }
+    ConsoleRedirect console(input);
+    DateVector vecD;
+    EXPECT_TRUE(runSortingStage(vecD));
+    const std::string output = console.TakeOutput();
+    EXPECT_NE(output.find(listing + "\n\n"), std::string::npos);
+    EXPECT_NE(output.find("Element #999: \nRead in"), std::string::npos);
+    EXPECT_NE(output.find("Element #1000: \nRead in"), std::string::npos);
+}
+
 TEST(Dialogue, ExitStatusTellsWhetherItWasCompleted)
 {
     {
