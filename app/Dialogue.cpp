@@ -50,8 +50,8 @@ void say(std::string_view text)
 class ElementLabels {
 public:
     explicit ElementLabels(std::string_view before)
-        : digits(std::copy(label.begin(), label.end(),
-              std::copy(before.begin(), before.end(), text.begin())))
+        : digits(std::copy(
+            label.begin(), label.end(), std::copy(before.begin(), before.end(), text.begin())))
         , digitsEnd(digits)
     {
     }

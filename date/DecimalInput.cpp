@@ -199,14 +199,6 @@ NumberRead readDecimal(std::istream& is, std::int32_t& value)
     return DecimalReader(is).Read(value);
 }
 
-DecimalReader::DecimalReader(std::istream& is)
-    : stream(is)
-    , plain((is.flags() & (std::ios::basefield | std::ios::skipws))
-                == (std::ios::dec | std::ios::skipws)
-            && hasClassicLocale(is))
-{
-}
-
 NumberRead DecimalReader::ReadFromTheBuffer(std::int32_t& value)
 {
     std::istream& is = stream;

@@ -27,7 +27,13 @@ NumberRead readDecimal(std::istream& is, std::int32_t& value);
 // reads themselves changes the stream (prompts go to another stream).
 class DecimalReader {
 public:
-    explicit DecimalReader(std::istream& is);
+    explicit DecimalReader(std::istream& is)
+        : stream(is)
+        , plain((is.flags() & (std::ios::basefield | std::ios::skipws))
+                  == (std::ios::dec | std::ios::skipws)
+              && hasClassicLocale(is))
+    {
+    }
 
     NumberRead Read(std::int32_t& value)
     {

@@ -124,8 +124,8 @@ inline void writeText(std::ostream& os, std::string_view text)
 // and those are written here from a table of digit pairs; the others by std::to_chars.
 inline char* writeDecimal(char* out, std::int32_t number)
 {
-    const std::uint32_t magnitude = number < 0 ? 0U - static_cast<std::uint32_t>(number)
-                                               : static_cast<std::uint32_t>(number);
+    const std::uint32_t magnitude
+        = number < 0 ? 0U - static_cast<std::uint32_t>(number) : static_cast<std::uint32_t>(number);
     if (magnitude >= 10000) {
         return std::to_chars(out, out + 11, number).ptr;
     }
@@ -139,9 +139,8 @@ inline char* writeDecimal(char* out, std::int32_t number)
     }();
     *out = '-';
     out += number < 0 ? 1 : 0;
-    const auto pair = [&](std::uint32_t twoDigits, char* at) {
-        std::memcpy(at, &pairs[2 * twoDigits], 2);
-    };
+    const auto pair
+        = [&](std::uint32_t twoDigits, char* at) { std::memcpy(at, &pairs[2 * twoDigits], 2); };
     if (magnitude < 10) {
         *out = static_cast<char>('0' + magnitude);
         return out + 1;
