@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -42,29 +43,24 @@ TEST(SortingStage, SortsWhatWasTypedAndReportsTheEndOfInput)
     }
 }
 
-// Shows what was flushed apart from what was only written.
+// Keeps what is written in its area until it is flushed.
 class FlushedBuffer : public std::streambuf {
 public:
-    std::string pending;
+    FlushedBuffer() { setp(area.data(), area.data() + area.size()); }
+
+    bool Pending() const { return pptr() != pbase(); }
     std::string flushed;
 
 protected:
-    int_type overflow(int_type c) override
-    {
-        pending += traits_type::to_char_type(c);
-        return c;
-    }
-    std::streamsize xsputn(const char* text, std::streamsize count) override
-    {
-        pending.append(text, static_cast<std::size_t>(count));
-        return count;
-    }
     int sync() override
     {
-        flushed += pending;
-        pending.clear();
+        flushed.append(pbase(), pptr());
+        setp(area.data(), area.data() + area.size());
         return 0;
     }
+
+private:
+    std::array<char, 1 << 12> area {};
 };
 
 TEST(Dialogue, WritesAsTheStreamWouldOnAUnitBufferedOrFailedStream)
@@ -84,7 +80,7 @@ TEST(Dialogue, WritesAsTheStreamWouldOnAUnitBufferedOrFailedStream)
         std::cout << std::nounitbuf;
         std::cout.clear();
         std::cout.rdbuf(savedOutput);
-        EXPECT_EQ(screen.pending, "") << "every text flushed as it is written";
+        EXPECT_FALSE(screen.Pending()) << "every text flushed as it is written";
         if (failed) {
             EXPECT_EQ(screen.flushed, "");
         } else {

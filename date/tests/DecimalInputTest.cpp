@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <locale>
@@ -20,14 +21,11 @@ namespace {
 using dates::internal::NumberRead;
 using dates::internal::readDecimal;
 
-// Reads `text` twice, through readDecimal and through the standard extraction, each stream set
-// up by `setUp`, and expects the same values and stream states at every step until both fail.
-template <typename SetUp> void expectSameAsStandard(const std::string& text, SetUp setUp)
+// Reads `ours` through readDecimal and `standard` through the standard extraction, two streams
+// over the same text, and expects the same values, stream states and next characters at every
+// step until both fail.
+void expectSameReads(std::istream& ours, std::istream& standard, const std::string& text)
 {
-    std::istringstream ours(text);
-    std::istringstream standard(text);
-    setUp(ours);
-    setUp(standard);
     for (int read = 0; read < 8; ++read) {
         std::int32_t ourValue = 12345;
         std::int32_t standardValue = 12345;
@@ -36,10 +34,22 @@ template <typename SetUp> void expectSameAsStandard(const std::string& text, Set
         ASSERT_EQ(ourValue, standardValue) << '"' << text << "\" read " << read;
         ASSERT_EQ(ours.rdstate(), standard.rdstate()) << '"' << text << "\" read " << read;
         ASSERT_EQ(ours.rdbuf()->in_avail(), standard.rdbuf()->in_avail()) << '"' << text << '"';
+        ASSERT_EQ(ours.rdbuf()->sgetc(), standard.rdbuf()->sgetc()) << '"' << text << '"';
         if (ours.fail()) {
             return;
         }
     }
+}
+
+// Reads `text` twice, through readDecimal and through the standard extraction, each stream set
+// up by `setUp`, as expectSameReads does.
+template <typename SetUp> void expectSameAsStandard(const std::string& text, SetUp setUp)
+{
+    std::istringstream ours(text);
+    std::istringstream standard(text);
+    setUp(ours);
+    setUp(standard);
+    expectSameReads(ours, standard, text);
 }
 
 void expectSameAsStandard(const std::string& text)
@@ -129,20 +139,13 @@ TEST(DecimalInput, ReadsLikeTheStandardFromAnyBuffer)
              "-99999999999", "00000000000000000000012", "0000000000", "-0", "12abc", "1 2 3",
              "12 31 2000\n", "3\n\n4", "\t+12 \v-0\f7\r"}) {
         expectSameAsStandard(text + tail);
-        for (const std::size_t area : {0, 1, 2, 3, 5}) {
+        for (const std::size_t area : std::array<std::size_t, 5> {0, 1, 2, 3, 5}) {
             PieceBuffer ourSource(text, area);
             PieceBuffer standardSource(text, area);
             std::istream ours(&ourSource);
             std::istream standard(&standardSource);
-            for (int read = 0; read < 4 && !ours.fail(); ++read) {
-                std::int32_t ourValue = 12345;
-                std::int32_t standardValue = 12345;
-                readDecimal(ours, ourValue);
-                standard >> standardValue;
-                ASSERT_EQ(ourValue, standardValue) << '"' << text << "\" area " << area;
-                ASSERT_EQ(ours.rdstate(), standard.rdstate()) << '"' << text << "\" " << area;
-                ASSERT_EQ(ours.rdbuf()->sgetc(), standard.rdbuf()->sgetc()) << '"' << text << '"';
-            }
+            expectSameReads(
+                ours, standard, std::string(text) + "\" in areas of " + std::to_string(area));
         }
     }
 }
