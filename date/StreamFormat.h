@@ -139,8 +139,9 @@ inline char* writeDecimal(char* out, std::int32_t number)
     }();
     *out = '-';
     out += number < 0 ? 1 : 0;
-    const auto pair
-        = [&](std::uint32_t twoDigits, char* at) { std::memcpy(at, &pairs[2 * twoDigits], 2); };
+    const auto pair = [&](std::uint32_t twoDigits, char* at) {
+        std::memcpy(at, &pairs[std::size_t {2} * twoDigits], 2);
+    };
     if (magnitude < 10) {
         *out = static_cast<char>('0' + magnitude);
         return out + 1;
