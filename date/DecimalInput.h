@@ -52,7 +52,9 @@ private:
     static bool ReadInArea(std::streambuf& source, std::int32_t& value)
     {
         const char* const start = BufferAreas::ReadNext(source);
-        const char* const end = BufferAreas::ReadEnd(source);
+        // Marked read in one step, so no more than an int counts at a time.
+        const char* const end
+            = start + std::min<std::ptrdiff_t>(BufferAreas::ReadEnd(source) - start, INT_MAX);
         const char* next = start;
         // White space in the classic locale: space, and tab to carriage return.
         constexpr std::uint64_t spaces = std::uint64_t {1} << ' ' | std::uint64_t {0x3e00};
@@ -79,8 +81,7 @@ private:
             }
         }
         const char* const read = whole ? next : number;
-        BufferAreas::MarkRead(
-            source, static_cast<int>(std::min<std::ptrdiff_t>(read - start, INT_MAX)));
+        BufferAreas::MarkRead(source, static_cast<int>(read - start));
         return whole;
     }
 

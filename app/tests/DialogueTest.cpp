@@ -1,14 +1,20 @@
 #include "app/Dialogue.h"
 
+#include "app/ConsoleBuffers.h"
+
 #include "testsupport/ConsoleRedirect.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <sstream>
 #include <streambuf>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -106,6 +112,32 @@ TEST(SortingStage, NumbersTheElementsPastEveryNewDigit)
     EXPECT_NE(output.find(listing + "\n\n"), std::string::npos);
     EXPECT_NE(output.find("Element #999: \nRead in"), std::string::npos);
     EXPECT_NE(output.find("Element #1000: \nRead in"), std::string::npos);
+}
+
+// While the program's console session runs, a dialogue on other streams writes there alone.
+TEST(Dialogue, WritesToTheBufferBehindStdCoutWhileASessionRuns)
+{
+    std::array<int, 2> fds {};
+    ASSERT_EQ(::pipe(fds.data()), 0);
+    ASSERT_EQ(::fcntl(fds[0], F_SETFL, O_NONBLOCK), 0);
+    std::fflush(stdout);
+    const int savedOutput = ::dup(STDOUT_FILENO);
+    ::dup2(fds[1], STDOUT_FILENO);
+    std::string output;
+    {
+        const ConsoleSession session;
+        ConsoleRedirect console("0 0 0 q");
+        EXPECT_EQ(runDialogue(), 0);
+        output = console.TakeOutput();
+    }
+    ::dup2(savedOutput, STDOUT_FILENO);
+    ::close(savedOutput);
+    std::array<char, 256> console {};
+    const ssize_t written = ::read(fds[0], console.data(), console.size());
+    ::close(fds[0]);
+    ::close(fds[1]);
+    EXPECT_LE(written, 0) << "the session's output stays empty";
+    EXPECT_NE(output.find("Enter a character to quit."), std::string::npos) << output;
 }
 
 TEST(Dialogue, ExitStatusTellsWhetherItWasCompleted)

@@ -266,6 +266,32 @@ TEST(DateTypeExtraction, PromptsAreWrittenIntoABufferOfAnySize)
     EXPECT_FALSE(small.overran);
 }
 
+// A buffer whose flush fails, as a full disk's would.
+class FailingFlushBuffer : public SmallAreaBuffer {
+protected:
+    int sync() override
+    {
+        SmallAreaBuffer::sync();
+        return -1;
+    }
+};
+
+TEST(DateTypeExtraction, NoPromptIsWrittenOnceStandardOutputHasFailed)
+{
+    ConsoleRedirect console("3 1 2000\n");
+    std::ostream* const savedTie = std::cin.tie(&std::cout); // flushed before each number
+    FailingFlushBuffer failing;
+    std::streambuf* const savedOutput = std::cout.rdbuf(&failing);
+    DateType date;
+    std::cin >> date;
+    const bool failed = std::cout.bad();
+    std::cout.rdbuf(savedOutput);
+    std::cin.tie(savedTie);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(failing.Text(), "\nRead in the information of a date: \nThe month is: ");
+    EXPECT_EQ(date, DateType(3, 1, 2000));
+}
+
 TEST(DateTypeExtraction, StringStreamIsReadWithoutPrompts)
 {
     ConsoleRedirect console;
