@@ -68,13 +68,11 @@ int waitReady(int fd, short events)
     return count > 0 ? 0 : errno;
 }
 
-// The output of the session that is running, for the out-of-memory handler to flush.
-ConsoleOutputBuffer* sessionOutput = nullptr;
-
 [[noreturn]] void failForMemory()
 {
-    if (sessionOutput != nullptr) {
-        sessionOutput->pubsync();
+    // The output of the session that is running is flushed first.
+    if (ConsoleOutputBuffer* const output = ConsoleOutputBuffer::Running()) {
+        output->pubsync();
     }
     failWith({"dates: out of memory\n"});
 }
@@ -186,14 +184,14 @@ ConsoleSession::ConsoleSession()
     , savedTie(std::cin.tie(nullptr))
     , savedNewHandler(std::set_new_handler(failForMemory))
 {
-    sessionOutput = &output;
+    ConsoleOutputBuffer::session = &output;
 }
 
 ConsoleSession::~ConsoleSession()
 {
     std::cout.flush();
     std::set_new_handler(savedNewHandler);
-    sessionOutput = nullptr;
+    ConsoleOutputBuffer::session = nullptr;
     std::cin.tie(savedTie);
     std::cin.rdbuf(savedInput);
     std::cout.rdbuf(savedOutput);

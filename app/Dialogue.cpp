@@ -1,10 +1,11 @@
 #include "app/Dialogue.h"
 
+#include "app/ConsoleBuffers.h"
+
 #include "sequence/merge.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <iostream>
 #include <limits>
@@ -20,26 +21,71 @@ namespace {
 // than this, so that a huge size followed by the end of input costs nothing.
 constexpr std::int32_t maxReserved = 1 << 20;
 
-// Writes a text of the dialogue as `std::cout << text` does. std::cout is neither tied, padded
-// nor unit-buffered, and never fails (its console buffer ends the program instead), so the
-// stream has nothing to do but pass the text to its buffer.
+// How the dialogue writes: every text through say(), and every date through the insertion
+// operator, both to std::cout. say() writes as `std::cout << text` does; when the stream has
+// nothing to do but pass the text on (it is good, untied, unpadded and not unit-buffered, as it
+// always is in this program), it passes it straight to the buffer. A text is one piece from one
+// read to the next, or to the next date, so that the buffer is called once for it.
 void say(std::string_view text)
 {
-    std::cout.rdbuf()->sputn(text.data(), static_cast<std::streamsize>(text.size()));
+    std::ostream& os = std::cout;
+    if (os.rdstate() != std::ios::goodbit || os.tie() != nullptr || os.width() != 0
+        || (os.flags() & std::ios::unitbuf) != 0) {
+        os << text;
+        return;
+    }
+    if (ConsoleOutputBuffer* const console = ConsoleOutputBuffer::Behind(os)) {
+        console->Put(text); // never fails: a failing console ends the program
+        return;
+    }
+    const auto count = static_cast<std::streamsize>(text.size());
+    if (os.rdbuf()->sputn(text.data(), count) != count) {
+        os.setstate(std::ios::badbit);
+    }
 }
 
-// Writes `before`, "Element #", the number and ": ", in one piece.
-void sayElementNumber(std::string_view before, std::size_t number)
-{
-    std::array<char, 48> text {};
-    char* next = std::copy(before.begin(), before.end(), text.data());
-    constexpr std::string_view label = "Element #";
-    next = std::copy(label.begin(), label.end(), next);
-    next = std::to_chars(next, text.data() + text.size() - 2, number).ptr;
-    *next++ = ':';
-    *next++ = ' ';
-    say(std::string_view(text.data(), static_cast<std::size_t>(next - text.data())));
-}
+// The labels "Element #1: ", "Element #2: " and so on, each with `before` in front, for one
+// piece each. The number is counted up in its digits, which costs less than writing it anew for
+// every element of a long listing.
+class ElementLabels {
+public:
+    explicit ElementLabels(std::string_view before)
+        : digits(std::copy(
+            label.begin(), label.end(), std::copy(before.begin(), before.end(), text.begin())))
+        , digitsEnd(digits)
+    {
+    }
+
+    // It points into itself.
+    ElementLabels(const ElementLabels&) = delete;
+    ElementLabels& operator=(const ElementLabels&) = delete;
+
+    std::string_view Next()
+    {
+        auto digit = digitsEnd;
+        while (digit != digits && *(digit - 1) == '9') {
+            *--digit = '0';
+        }
+        if (digit == digits) { // one digit more: a 1 in front of the zeros
+            std::copy_backward(digits, digitsEnd, digitsEnd + 1);
+            *digits = '1';
+            ++digitsEnd;
+        } else {
+            ++*(digit - 1);
+        }
+        const auto end = std::copy(after.begin(), after.end(), digitsEnd);
+        return {text.data(), static_cast<std::size_t>(end - text.begin())};
+    }
+
+private:
+    static constexpr std::string_view label = "Element #";
+    static constexpr std::string_view after = ": ";
+
+    // `before`, the label, at most 20 digits (no vector has more elements) and ": ".
+    std::array<char, 40> text {};
+    std::array<char, 40>::iterator digits;
+    std::array<char, 40>::iterator digitsEnd;
+};
 
 void discardLine()
 {
@@ -112,16 +158,17 @@ enum class Entry { Echoed, Numbered };
 bool enterDates(std::int32_t count, std::vector<DateType>& dates, Entry entry)
 {
     dates.reserve(static_cast<std::size_t>(std::min(count, maxReserved)));
+    ElementLabels labels("");
     for (std::int32_t i = 0; i < count; ++i) {
         if (entry == Entry::Numbered) {
-            sayElementNumber("", static_cast<std::size_t>(i) + 1);
+            say(labels.Next());
         }
         if (!enterDate(dates)) {
             return false;
         }
         if (entry == Entry::Echoed) {
             std::cout << dates.back();
-            say("\n");
+            say("\n"); // the next text is the extraction's
         }
     }
     return true;
@@ -129,7 +176,7 @@ bool enterDates(std::int32_t count, std::vector<DateType>& dates, Entry entry)
 
 int reportInputEnded()
 {
-    std::cout << "\nERROR: The input ended before the dialogue was complete.\n";
+    say("\nERROR: The input ended before the dialogue was complete.\n");
     return 1;
 }
 
@@ -138,51 +185,55 @@ int reportInputEnded()
 bool runMergeStage(
     std::vector<DateType>& vecA, std::vector<DateType>& vecB, std::vector<DateType>& vecC)
 {
-    std::cout << "Please enter sizes of the two vectors\n\n";
+    say("Please enter sizes of the two vectors\n\n");
     if (!readSize("Vector 1 size: ", n1) || !readSize("Vector 2 size: ", n2)) {
         return false;
     }
-    std::cout << "Please enter the values in the first vector.\n";
+    say("Please enter the values in the first vector.\n");
     if (!enterDates(n1, vecA, Entry::Echoed)) {
         return false;
     }
-    std::cout << "\nPlease enter the values in the second vector.\n";
+    say("\nPlease enter the values in the second vector.\n");
     if (!enterDates(n2, vecB, Entry::Echoed)) {
         return false;
     }
     vecC.resize(vecA.size() + vecB.size());
     if (mergeVectors(vecA, vecB, vecC)) {
-        std::cout << "\n**The merged vector contains ** \n";
+        say("\n**The merged vector contains ** \n");
+        // Each date is followed by an empty line: its newline goes with the next element's
+        // number, and the last one's with the heading of the sorting stage.
+        ElementLabels labels("\n");
         for (std::size_t k = 0; k < vecC.size(); ++k) {
-            sayElementNumber("", k + 1);
+            say(labels.Next().substr(k == 0 ? 1 : 0));
             std::cout << vecC[k];
+        }
+        if (!vecC.empty()) {
             say("\n");
         }
     }
-    std::cout << "\n"
-              << "\n** Series sorting **\n";
+    say("\n\n** Series sorting **\n");
     return true;
 }
 
 bool runSortingStage(std::vector<DateType>& vecD)
 {
     std::int32_t n3 = 0;
-    std::cout << "Please enter sizes of the vector to be sorted\n\n";
+    say("Please enter sizes of the vector to be sorted\n\n");
     if (!readSize("Vector size: ", n3)) {
         return false;
     }
-    std::cout << "Please enter the values in vector.\n";
+    say("Please enter the values in vector.\n");
     if (!enterDates(n3, vecD, Entry::Numbered)) {
         return false;
     }
     mergeSort(vecD);
-    std::cout << "\n\n**The sorted vector contains **\n";
-    for (std::size_t i = 0; i < vecD.size(); ++i) {
-        sayElementNumber("\n", i + 1);
-        std::cout << vecD[i];
+    say("\n\n**The sorted vector contains **\n");
+    ElementLabels labels("\n");
+    for (const DateType& date : vecD) {
+        say(labels.Next());
+        std::cout << date;
     }
-    std::cout << "\n\n"
-              << "\n\nEnter a character to quit.\n\n";
+    say("\n\n\n\nEnter a character to quit.\n\n");
     return true;
 }
 

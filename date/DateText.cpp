@@ -11,11 +11,15 @@
 
 namespace {
 
+using dates::internal::BufferAreas;
+using dates::internal::DecimalReader;
 using dates::internal::hasClassicLocale;
 using dates::internal::NumberRead;
-using dates::internal::readDecimal;
 using dates::internal::skipRestOfWord;
 using dates::internal::skipWordOnLine;
+using dates::internal::writeDecimal;
+using dates::internal::writePlainly;
+using dates::internal::writesPlainly;
 using dates::internal::writeText;
 
 // The texts written before a month is read: a heading on a line of its own, then the prompt.
@@ -34,12 +38,10 @@ int readFields(std::istream& is, std::string_view heading, std::int32_t& month, 
 {
     int begun = 0;
     bool unreadable = false;
-    const auto readField = [&](std::string_view prompt, std::int32_t& field) {
-        if (!heading.empty()) {
-            writeText(std::cout, prompt);
-        }
+    DecimalReader reader(is);
+    const auto readField = [&](std::int32_t& field) {
         if (is) {
-            const NumberRead read = readDecimal(is, field);
+            const NumberRead read = reader.Read(field);
             begun += static_cast<int>(read != NumberRead::NotBegun);
             if (read == NumberRead::Unreadable && !is.bad()) {
                 unreadable = true;
@@ -49,15 +51,30 @@ int readFields(std::istream& is, std::string_view heading, std::int32_t& month, 
             begun += static_cast<int>(skipWordOnLine(is));
         }
     };
+    const bool prompted = !heading.empty();
     // A field width left on std::cout pads its next insertion only, which has always been the
     // newline that opens the heading.
-    if (!heading.empty() && std::cout.width() != 0) {
+    if (prompted && std::cout.width() != 0) {
         std::cout << heading.front();
         heading.remove_prefix(1);
     }
-    readField(heading, month);
-    readField("\nThe day is: ", day);
-    readField("\nThe year is: ", year);
+    // Whether std::cout has more to do with a prompt than pass it to its buffer is judged once
+    // for the date, as reading `is` changes none of it (its tie, width and unit buffering); only
+    // whether it is still good is asked before each prompt.
+    const bool plainPrompts = prompted && writesPlainly(std::cout);
+    const auto prompt = [&](std::string_view text) {
+        if (plainPrompts && std::cout.rdstate() == std::ios::goodbit) {
+            writePlainly(std::cout, text);
+        } else if (prompted) {
+            writeText(std::cout, text);
+        }
+    };
+    prompt(heading);
+    readField(month);
+    prompt("\nThe day is: ");
+    readField(day);
+    prompt("\nThe year is: ");
+    readField(year);
     return begun;
 }
 
@@ -83,6 +100,22 @@ bool formatsPlainDecimal(std::ostream& os)
         && os.width() == 0 && hasClassicLocale(os);
 }
 
+// The longest line: three numbers of at most 11 characters ("-2147483648"), each followed by
+// one character.
+constexpr std::ptrdiff_t longestLine = 36;
+
+// Writes the text form of `date` at `out`, and returns the end.
+char* formatLine(char* out, const DateType& date, char separator)
+{
+    out = writeDecimal(out, date.Month());
+    *out++ = separator;
+    out = writeDecimal(out, date.Day());
+    *out++ = separator;
+    out = writeDecimal(out, date.Year());
+    *out++ = '\n';
+    return out;
+}
+
 } // namespace
 
 std::ostream& operator<<(std::ostream& os, const DateType& date)
@@ -93,17 +126,16 @@ std::ostream& operator<<(std::ostream& os, const DateType& date)
     }
     // The same text, formatted here and written at once: a date is written for every line of
     // the dialogue's listings, and the stream's own formatting costs several times as much.
-    // Three numbers of at most 11 characters ("-2147483648"), each followed by one character.
-    std::array<char, 36> line {};
-    char* next = line.data();
-    const auto append = [&next](std::int32_t number, char after) {
-        next = std::to_chars(next, next + 11, number).ptr;
-        *next++ = after;
-    };
-    append(date.month, separator);
-    append(date.day, separator);
-    append(date.year, '\n');
-    writeText(os, std::string_view(line.data(), static_cast<std::size_t>(next - line.data())));
+    // Nearly always the line is formatted straight into the stream's buffer.
+    if (writesPlainly(os) && BufferAreas::WriteRoom(*os.rdbuf()) >= longestLine) {
+        char* const start = BufferAreas::WriteNext(*os.rdbuf());
+        BufferAreas::MarkWritten(
+            *os.rdbuf(), static_cast<int>(formatLine(start, date, separator) - start));
+        return os;
+    }
+    std::array<char, longestLine> line {};
+    const char* const end = formatLine(line.data(), date, separator);
+    writeText(os, std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
     return os;
 }
 

@@ -3,6 +3,8 @@
 #include "StreamFormat.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <limits>
 #include <locale>
 
@@ -44,22 +46,87 @@ namespace {
         std::ios::iostate state;
     };
 
+    // Reads a buffer's characters from its get area while there are any, and through its public
+    // members when the area is empty: the next is asked for with sgetc (which may fill the area
+    // again) and, when the buffer keeps no area, taken with sbumpc. The characters read from the
+    // area are marked read before the buffer is asked, and when Done is called.
+    class Cursor {
+    public:
+        explicit Cursor(std::streambuf& buffer)
+            : source(buffer)
+        {
+            Load();
+        }
+
+        // The next character, or eof at the end of the input.
+        Traits::int_type Peek()
+        {
+            if (next != end) {
+                return Traits::to_int_type(*next);
+            }
+            Done();
+            const auto c = source.sgetc();
+            Load();
+            return c;
+        }
+
+        // Passes the character that Peek gave.
+        void Advance()
+        {
+            if (next != end) {
+                ++next;
+            } else {
+                source.sbumpc();
+                Load();
+            }
+        }
+
+        // The characters ready in the area, from the next one on: [Next(), End()).
+        const char* Next() const { return next; }
+        const char* End() const { return end; }
+        void Skip(const char* to) { next = to; }
+
+        void Done()
+        {
+            BufferAreas::MarkRead(source, static_cast<int>(next - start));
+            start = next;
+        }
+
+    private:
+        void Load()
+        {
+            start = BufferAreas::ReadNext(source);
+            next = start;
+            // Marked read in one step, so no more than an int counts at a time.
+            end = start + std::min<std::ptrdiff_t>(BufferAreas::ReadEnd(source) - start, INT_MAX);
+        }
+
+        std::streambuf& source;
+        const char* start = nullptr;
+        const char* next = nullptr;
+        const char* end = nullptr;
+    };
+
     // What the sentry and the integer extraction do, for the classic locale's white space and
     // decimal digits, on the stream's buffer; the caller sets the state. `skipping` is cleared
     // once the white space is behind.
-    inline PlainRead readPlainDecimal(std::streambuf& source, std::int32_t& value, bool& skipping)
+    PlainRead readPlainDecimal(std::streambuf& source, std::int32_t& value, bool& skipping)
     {
-        auto next = source.sgetc();
+        Cursor cursor(source);
+        auto next = cursor.Peek();
         while (isSpace(next)) {
-            next = source.snextc();
+            cursor.Advance();
+            next = cursor.Peek();
         }
         if (Traits::eq_int_type(next, Traits::eof())) {
+            cursor.Done();
             return {NumberRead::NotBegun, std::ios::failbit | std::ios::eofbit};
         }
         skipping = false;
         const bool negative = Traits::eq_int_type(next, Traits::to_int_type('-'));
         if (negative || Traits::eq_int_type(next, Traits::to_int_type('+'))) {
-            next = source.snextc();
+            cursor.Advance();
+            next = cursor.Peek();
         }
         // The magnitude stops growing once it is past every 32-bit value; the digits still
         // count.
@@ -69,9 +136,21 @@ namespace {
         bool anyDigit = false;
         while (isDigit(next)) {
             anyDigit = true;
-            magnitude = std::min(magnitude * 10 + (next - '0'), pastRange);
-            next = source.snextc();
+            // The digits ready in the area, in one go; then the next character, which may need
+            // the buffer to fill its area again.
+            const char* digit = cursor.Next();
+            for (; digit != cursor.End() && *digit >= '0' && *digit <= '9'; ++digit) {
+                magnitude = std::min(magnitude * 10 + (*digit - '0'), pastRange);
+            }
+            if (digit != cursor.Next()) {
+                cursor.Skip(digit);
+            } else { // a buffer without an area
+                magnitude = std::min(magnitude * 10 + (next - '0'), pastRange);
+                cursor.Advance();
+            }
+            next = cursor.Peek();
         }
+        cursor.Done();
 
         std::ios::iostate state
             = Traits::eq_int_type(next, Traits::eof()) ? std::ios::eofbit : std::ios::goodbit;
@@ -117,8 +196,13 @@ namespace {
 
 NumberRead readDecimal(std::istream& is, std::int32_t& value)
 {
-    constexpr std::ios::fmtflags plain = std::ios::dec | std::ios::skipws;
-    if ((is.flags() & (std::ios::basefield | std::ios::skipws)) != plain || !hasClassicLocale(is)) {
+    return DecimalReader(is).Read(value);
+}
+
+NumberRead DecimalReader::ReadFromTheBuffer(std::int32_t& value)
+{
+    std::istream& is = stream;
+    if (!plain) {
         return readByTheStream(is, value);
     }
     // What the sentry does: skip white space, failing at the end.
@@ -143,7 +227,9 @@ NumberRead readDecimal(std::istream& is, std::int32_t& value)
         }
         return NumberRead::Unreadable;
     }
-    is.setstate(read.state);
+    if (read.state != std::ios::goodbit) { // a number in the middle of the input leaves it good
+        is.setstate(read.state);
+    }
     return read.result;
 }
 

@@ -46,17 +46,4 @@ bool judgeLocale(std::ios_base& stream)
     return seen == Classic;
 }
 
-void writeText(std::ostream& os, std::string_view text)
-{
-    if (!os.good() || os.tie() != nullptr || os.width() != 0
-        || (os.flags() & std::ios::unitbuf) != 0) {
-        os << text;
-        return;
-    }
-    const auto count = static_cast<std::streamsize>(text.size());
-    if (os.rdbuf()->sputn(text.data(), count) != count) {
-        os.setstate(std::ios::badbit);
-    }
-}
-
 } // namespace dates::internal

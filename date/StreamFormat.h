@@ -1,9 +1,17 @@
 #pragma once
 
+#include <array>
 #include <atomic>
+#include <charconv>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <ios>
 #include <ostream>
+#include <streambuf>
 #include <string_view>
+#include <utility>
 
 namespace dates::internal {
 
@@ -46,8 +54,110 @@ inline bool hasClassicLocale(std::ios_base& stream)
     return judgeLocale(stream);
 }
 
-// Writes `text` as `os << text` does; straight into the stream's buffer when the stream has
-// nothing else to do first (no tie to flush, no width to pad to, no flush after each write).
-void writeText(std::ostream& os, std::string_view text);
+// The get and put areas of any stream buffer, used as std::streambuf's own inline members use
+// them (sgetc, sbumpc and sputc read and move the same pointers without a virtual call). The
+// areas are protected members; a class derived from std::streambuf may name them by pointer to
+// member, which then applies to every buffer, so no buffer is taken for a type it is not.
+// Whatever is not within an area is left to the buffer's public members.
+class BufferAreas : private std::streambuf {
+public:
+    // The characters that the buffer holds ready to be read, from the next one on.
+    static const char* ReadNext(std::streambuf& buffer) { return (buffer.*&BufferAreas::gptr)(); }
+    static const char* ReadEnd(std::streambuf& buffer) { return (buffer.*&BufferAreas::egptr)(); }
+    // Marks the first `count` of them read. At most ReadEnd - ReadNext, and at most INT_MAX.
+    static void MarkRead(std::streambuf& buffer, int count)
+    {
+        (buffer.*&BufferAreas::gbump)(count);
+    }
+
+    // Where the buffer takes the characters written next, and the room there.
+    static char* WriteNext(std::streambuf& buffer) { return (buffer.*&BufferAreas::pptr)(); }
+    static std::ptrdiff_t WriteRoom(std::streambuf& buffer)
+    {
+        return (buffer.*&BufferAreas::epptr)() - WriteNext(buffer);
+    }
+    // Marks `count` characters written at WriteNext. At most WriteRoom, and at most INT_MAX.
+    static void MarkWritten(std::streambuf& buffer, int count)
+    {
+        (buffer.*&BufferAreas::pbump)(count);
+    }
+};
+
+// Whether `os << text` would only pass the text to the stream's buffer: the stream is good, and
+// has no tie to flush, no width to pad to and no flush to make after each write.
+inline bool writesPlainly(const std::ostream& os)
+{
+    return os.rdstate() == std::ios::goodbit && os.tie() == nullptr && os.width() == 0
+        && (os.flags() & std::ios::unitbuf) == 0;
+}
+
+// Passes `text` to the buffer of a stream that writesPlainly, as `os << text` does: into the
+// buffer's put area when it has room, which is nearly always, and otherwise through sputn (a
+// buffer that takes less fails the stream).
+inline void writePlainly(std::ostream& os, std::string_view text)
+{
+    std::streambuf& buffer = *os.rdbuf(); // a good stream has one
+    if (!text.empty() && std::cmp_less_equal(text.size(), BufferAreas::WriteRoom(buffer))
+        && text.size() <= std::size_t {INT_MAX}) {
+        std::memcpy(BufferAreas::WriteNext(buffer), text.data(), text.size());
+        BufferAreas::MarkWritten(buffer, static_cast<int>(text.size()));
+        return;
+    }
+    const auto count = static_cast<std::streamsize>(text.size());
+    if (buffer.sputn(text.data(), count) != count) {
+        os.setstate(std::ios::badbit);
+    }
+}
+
+// Writes `text` as `os << text` does.
+inline void writeText(std::ostream& os, std::string_view text)
+{
+    if (writesPlainly(os)) {
+        writePlainly(os, text);
+    } else {
+        os << text;
+    }
+}
+
+// Writes `number` at `out` as std::to_chars does, and returns the end; `out` has room for 11
+// characters ("-2147483648"). The numbers of dates are nearly always below 10,000 in magnitude,
+// and those are written here from a table of digit pairs; the others by std::to_chars.
+inline char* writeDecimal(char* out, std::int32_t number)
+{
+    const std::uint32_t magnitude
+        = number < 0 ? 0U - static_cast<std::uint32_t>(number) : static_cast<std::uint32_t>(number);
+    if (magnitude >= 10000) {
+        return std::to_chars(out, out + 11, number).ptr;
+    }
+    static constexpr std::array<char, 200> pairs = [] {
+        std::array<char, 200> digits {};
+        for (std::size_t i = 0; i < 100; ++i) {
+            digits[2 * i] = static_cast<char>('0' + i / 10);
+            digits[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+        return digits;
+    }();
+    *out = '-';
+    out += number < 0 ? 1 : 0;
+    const auto pair = [&](std::uint32_t twoDigits, char* at) {
+        std::memcpy(at, &pairs[std::size_t {2} * twoDigits], 2);
+    };
+    if (magnitude < 10) {
+        *out = static_cast<char>('0' + magnitude);
+        return out + 1;
+    }
+    if (magnitude < 100) {
+        pair(magnitude, out);
+        return out + 2;
+    }
+    if (magnitude < 1000) {
+        *out = static_cast<char>('0' + magnitude / 100);
+        pair(magnitude % 100, out + 1);
+        return out + 3;
+    }
+    pair(magnitude / 100, out);
+    pair(magnitude % 100, out + 2);
+    return out + 4;
+}
 
 } // namespace dates::internal

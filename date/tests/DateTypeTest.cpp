@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <iomanip>
 #include <iterator>
@@ -194,6 +196,110 @@ TEST(DateTypeTextForm, FollowsTheStreamsNumberFormatting)
     grouped.imbue(groupingLocale());
     grouped << DateType(12, 31, -20000);
     EXPECT_EQ(grouped.str(), "12 31 -2000\n12 31 -20,000\n") << "a locale set after a write";
+}
+
+// Takes what is written in an area of four characters, collected whenever it fills, and notes
+// whether a writer went past the area (the array behind it has room for that).
+class SmallAreaBuffer : public std::streambuf {
+public:
+    SmallAreaBuffer() { setp(area.data(), area.data() + 4); }
+
+    std::string Text()
+    {
+        Collect();
+        return text;
+    }
+    bool overran = false;
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        Collect();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            sputc(traits_type::to_char_type(c));
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override
+    {
+        Collect();
+        return 0;
+    }
+
+private:
+    void Collect()
+    {
+        overran = overran || pptr() > epptr();
+        text.append(pbase(), pptr());
+        setp(area.data(), area.data() + 4);
+    }
+
+    std::array<char, 64> area {};
+    std::string text;
+};
+
+// Every number is written as std::to_chars writes it, whether the line is formatted in the
+// stream's buffer or, where the buffer has too little room, beside it.
+TEST(DateTypeTextForm, WritesEveryNumberInPlainDecimalIntoAnyBuffer)
+{
+    const std::vector<std::int32_t> numbers {0, 7, 9, 10, 42, 99, 100, 101, 999, 1000, 2000, 9999,
+        10000, 123456, INT32_MAX, -1, -9, -10, -99, -100, -999, -1000, -9999, -10000, INT32_MIN};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::int32_t m = numbers[i];
+        const std::int32_t d = numbers[(i + 7) % numbers.size()];
+        const std::int32_t y = numbers[(i + 13) % numbers.size()];
+        const DateType date = DateType::FromFields(m, d, y);
+        const std::string expected
+            = std::to_string(m) + ' ' + std::to_string(d) + ' ' + std::to_string(y) + '\n';
+        std::ostringstream roomy;
+        roomy << date;
+        EXPECT_EQ(roomy.str(), expected);
+        SmallAreaBuffer small;
+        std::ostream narrow(&small);
+        narrow << date;
+        EXPECT_EQ(small.Text(), expected);
+        EXPECT_FALSE(small.overran) << expected;
+    }
+}
+
+TEST(DateTypeExtraction, PromptsAreWrittenIntoABufferOfAnySize)
+{
+    ConsoleRedirect console("2 30 2000\n");
+    std::ostream* const savedTie = std::cin.tie(nullptr);
+    SmallAreaBuffer small;
+    std::streambuf* const savedOutput = std::cout.rdbuf(&small);
+    DateType date;
+    std::cin >> date;
+    std::cout.rdbuf(savedOutput);
+    std::cin.tie(savedTie);
+    EXPECT_EQ(small.Text(), std::string(consolePrompts) + extractionMessage);
+    EXPECT_FALSE(small.overran);
+}
+
+// A buffer whose flush fails, as a full disk's would.
+class FailingFlushBuffer : public SmallAreaBuffer {
+protected:
+    int sync() override
+    {
+        SmallAreaBuffer::sync();
+        return -1;
+    }
+};
+
+TEST(DateTypeExtraction, NoPromptIsWrittenOnceStandardOutputHasFailed)
+{
+    ConsoleRedirect console("3 1 2000\n");
+    std::ostream* const savedTie = std::cin.tie(&std::cout); // flushed before each number
+    FailingFlushBuffer failing;
+    std::streambuf* const savedOutput = std::cout.rdbuf(&failing);
+    DateType date;
+    std::cin >> date;
+    const bool failed = std::cout.bad();
+    std::cout.rdbuf(savedOutput);
+    std::cin.tie(savedTie);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(failing.Text(), "\nRead in the information of a date: \nThe month is: ");
+    EXPECT_EQ(date, DateType(3, 1, 2000));
 }
 
 TEST(DateTypeExtraction, StringStreamIsReadWithoutPrompts)

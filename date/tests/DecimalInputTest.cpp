@@ -5,25 +5,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <locale>
 #include <random>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
 
 namespace {
 
 using dates::internal::NumberRead;
 using dates::internal::readDecimal;
 
-// Reads `text` twice, through readDecimal and through the standard extraction, each stream set
-// up by `setUp`, and expects the same values and stream states at every step until both fail.
-template <typename SetUp> void expectSameAsStandard(const std::string& text, SetUp setUp)
+// Reads `ours` through readDecimal and `standard` through the standard extraction, two streams
+// over the same text, and expects the same values, stream states and next characters at every
+// step until both fail.
+void expectSameReads(std::istream& ours, std::istream& standard, const std::string& text)
 {
-    std::istringstream ours(text);
-    std::istringstream standard(text);
-    setUp(ours);
-    setUp(standard);
     for (int read = 0; read < 8; ++read) {
         std::int32_t ourValue = 12345;
         std::int32_t standardValue = 12345;
@@ -32,10 +34,22 @@ template <typename SetUp> void expectSameAsStandard(const std::string& text, Set
         ASSERT_EQ(ourValue, standardValue) << '"' << text << "\" read " << read;
         ASSERT_EQ(ours.rdstate(), standard.rdstate()) << '"' << text << "\" read " << read;
         ASSERT_EQ(ours.rdbuf()->in_avail(), standard.rdbuf()->in_avail()) << '"' << text << '"';
+        ASSERT_EQ(ours.rdbuf()->sgetc(), standard.rdbuf()->sgetc()) << '"' << text << '"';
         if (ours.fail()) {
             return;
         }
     }
+}
+
+// Reads `text` twice, through readDecimal and through the standard extraction, each stream set
+// up by `setUp`, as expectSameReads does.
+template <typename SetUp> void expectSameAsStandard(const std::string& text, SetUp setUp)
+{
+    std::istringstream ours(text);
+    std::istringstream standard(text);
+    setUp(ours);
+    setUp(standard);
+    expectSameReads(ours, standard, text);
 }
 
 void expectSameAsStandard(const std::string& text)
@@ -65,6 +79,74 @@ TEST(DecimalInput, MatchesTheStandardOnRandomText)
             text += alphabet[pick(random)];
         }
         expectSameAsStandard(text);
+    }
+}
+
+// A source that keeps `text` ready a few characters at a time (`area`), or, with an area of 0,
+// keeps none: each character is then given by underflow and uflow alone.
+class PieceBuffer : public std::streambuf {
+public:
+    PieceBuffer(std::string given, std::size_t area)
+        : text(std::move(given))
+        , piece(area)
+    {
+        setg(text.data(), text.data(), text.data());
+    }
+
+protected:
+    int_type underflow() override
+    {
+        const std::size_t at = Position();
+        if (at == text.size()) {
+            return traits_type::eof();
+        }
+        if (piece != 0) {
+            setg(text.data(), text.data() + at, text.data() + std::min(at + piece, text.size()));
+        }
+        return traits_type::to_int_type(text[at]);
+    }
+    int_type uflow() override
+    {
+        const int_type c = underflow();
+        if (piece == 0 && !traits_type::eq_int_type(c, traits_type::eof())) {
+            ++taken;
+        } else if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            gbump(1);
+        }
+        return c;
+    }
+
+private:
+    std::size_t Position() const
+    {
+        return piece == 0 ? taken : static_cast<std::size_t>(gptr() - text.data());
+    }
+
+    std::string text;
+    std::size_t piece;
+    std::size_t taken = 0;
+};
+
+// The numbers read from the stream's own area and through its buffer's virtual members give
+// what the standard extraction gives: each text as the start of a longer input (read in the
+// area), and through sources that keep a few characters ready or none (read through the
+// buffer, a number cut where the area ends).
+TEST(DecimalInput, ReadsLikeTheStandardFromAnyBuffer)
+{
+    const std::string tail = "            x";
+    for (const char* text : {"0", "-7", "+7", "  \n\t 42 x", "-", "+", "- 1", "+-1", "x",
+             "2147483647", "2147483648", "-2147483648", "-2147483649", "1234567890", "12345678901",
+             "-99999999999", "00000000000000000000012", "0000000000", "-0", "12abc", "1 2 3",
+             "12 31 2000\n", "3\n\n4", "\t+12 \v-0\f7\r"}) {
+        expectSameAsStandard(text + tail);
+        for (const std::size_t area : std::array<std::size_t, 5> {0, 1, 2, 3, 5}) {
+            PieceBuffer ourSource(text, area);
+            PieceBuffer standardSource(text, area);
+            std::istream ours(&ourSource);
+            std::istream standard(&standardSource);
+            expectSameReads(
+                ours, standard, std::string(text) + "\" in areas of " + std::to_string(area));
+        }
     }
 }
 
