@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DigitPairs.h"
+
 #include <array>
 #include <atomic>
 #include <charconv>
@@ -129,35 +131,20 @@ inline char* writeDecimal(char* out, std::int32_t number)
     if (magnitude >= 10000) {
         return std::to_chars(out, out + 11, number).ptr;
     }
-    static constexpr std::array<char, 200> pairs = [] {
-        std::array<char, 200> digits {};
-        for (std::size_t i = 0; i < 100; ++i) {
-            digits[2 * i] = static_cast<char>('0' + i / 10);
-            digits[2 * i + 1] = static_cast<char>('0' + i % 10);
-        }
-        return digits;
-    }();
     *out = '-';
     out += number < 0 ? 1 : 0;
-    const auto pair = [&](std::uint32_t twoDigits, char* at) {
-        std::memcpy(at, &pairs[std::size_t {2} * twoDigits], 2);
-    };
     if (magnitude < 10) {
         *out = static_cast<char>('0' + magnitude);
         return out + 1;
     }
     if (magnitude < 100) {
-        pair(magnitude, out);
-        return out + 2;
+        return writeTwoDigits(out, magnitude);
     }
     if (magnitude < 1000) {
         *out = static_cast<char>('0' + magnitude / 100);
-        pair(magnitude % 100, out + 1);
-        return out + 3;
+        return writeTwoDigits(out + 1, magnitude % 100);
     }
-    pair(magnitude / 100, out);
-    pair(magnitude % 100, out + 2);
-    return out + 4;
+    return writeTwoDigits(writeTwoDigits(out, magnitude / 100), magnitude % 100);
 }
 
 } // namespace dates::internal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DigitPairs.h"
 #include "date/DateType.h"
 
 #include <array>
@@ -10,25 +11,6 @@
 // Digits and years for the text members: written into a caller's buffer (no allocation) and read
 // from a string_view (no exception). Not an interface of the library.
 namespace dates::internal {
-
-// "00", "01", ... "99": two digits a store.
-inline constexpr std::array<char, 200> digitPairs = [] {
-    std::array<char, 200> pairs {};
-    for (std::size_t i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
-
-// Two digits of a value below 100.
-inline char* writeTwoDigits(char* out, std::uint32_t value) noexcept
-{
-    const std::size_t at = std::size_t {value} * 2;
-    out[0] = digitPairs[at];
-    out[1] = digitPairs[at + 1];
-    return out + 2;
-}
 
 // At least `minDigits` digits (at most 20), zero-padded.
 inline char* writeDigits(char* out, std::uint64_t value, int minDigits) noexcept
