@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // Two decimal digits a store, for the writers of dates as text (the console's lines and the ISO
 // and pattern forms). Not an interface of the library.
@@ -21,9 +22,7 @@ inline constexpr std::array<char, 200> digitPairs = [] {
 // Two digits of a value below 100.
 inline char* writeTwoDigits(char* out, std::uint32_t value) noexcept
 {
-    const std::size_t at = std::size_t {value} * 2;
-    out[0] = digitPairs[at];
-    out[1] = digitPairs[at + 1];
+    std::memcpy(out, &digitPairs[std::size_t {value} * 2], 2); // one load and one store
     return out + 2;
 }
 
