@@ -1,10 +1,9 @@
 #pragma once
 
-// The definitions of DateType's constexpr members, which DateType.h includes at its end: the
-// contracts are there. They are inline so that they can be evaluated at compile time, and so
-// that their optional results stay in registers rather than being returned through memory.
-
-#include "date/DateType.h"
+// The definitions of DateType's constexpr members, which DateType.h includes at its end (include
+// DateType.h, not this file): the contracts are there. They are inline so that they can be
+// evaluated at compile time, and so that their optional results stay in registers rather than
+// being returned through memory.
 
 namespace dates::internal {
 
