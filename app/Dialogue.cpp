@@ -1,6 +1,6 @@
 #include "Dialogue.h"
 
-#include "sequence/merge.h"
+#include "sequence/DateSequence.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "BenchmarkDates.h"
 
-#include "sequence/merge.h"
+#include "sequence/DateSequence.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Uses every name of the installed libraries' interface, under strict warnings; exits with 1
 // if any gives an unexpected result.
 #include <date/DateType.h>
-#include <sequence/merge.h>
+#include <sequence/DateSequence.h>
 
 #include <chrono>
 #include <cstdint>
