@@ -18,9 +18,9 @@ namespace dates::internal {
 // without branches. As each choice waits for the one before, two chains run at once: the
 // smaller head goes to the front and the larger tail to the back. With k steps of each, neither
 // reads past its run while k is at most the shorter run's length, and they meet only when 2k
-// is the whole. Returns how often the front chain changed runs.
+// is the whole.
 template <typename In, typename Out>
-std::size_t mergeInterleaved(In a, std::size_t sizeA, In b, std::size_t sizeB, Out out)
+void mergeInterleaved(In a, std::size_t sizeA, In b, std::size_t sizeB, Out out)
 {
     std::size_t headA = 0;
     std::size_t headB = 0;
@@ -28,8 +28,6 @@ std::size_t mergeInterleaved(In a, std::size_t sizeA, In b, std::size_t sizeB, O
     std::size_t tailB = sizeB - 1;
     std::size_t front = 0;
     std::size_t back = sizeA + sizeB - 1;
-    std::size_t changes = 0;
-    bool lastFromA = false;
     for (std::size_t k = std::min(sizeA, sizeB); k > 0; --k) {
         const auto keyHeadA = a.KeyAt(headA);
         const auto keyHeadB = b.KeyAt(headB);
@@ -37,8 +35,6 @@ std::size_t mergeInterleaved(In a, std::size_t sizeA, In b, std::size_t sizeB, O
         out.Put(front++, choose(headFromA, keyHeadA, keyHeadB));
         headA += static_cast<std::size_t>(headFromA);
         headB += static_cast<std::size_t>(!headFromA);
-        changes += static_cast<std::size_t>(headFromA != lastFromA);
-        lastFromA = headFromA;
 
         const auto keyTailA = a.KeyAt(tailA);
         const auto keyTailB = b.KeyAt(tailB);
@@ -61,7 +57,6 @@ std::size_t mergeInterleaved(In a, std::size_t sizeA, In b, std::size_t sizeB, O
     }
     copyRun(a.From(headA), endA - headA, out, front);
     copyRun(b.From(headB), endB - headB, out, front + (endA - headA));
-    return changes;
 }
 
 // The first index in [from, end) whose key is not `before`, where the keys that are come
@@ -90,17 +85,15 @@ std::size_t gallop(Store s, std::size_t from, std::size_t end, Before before)
 
 // How many runs one of the two keeps winning before the rest of its stretch is found by
 // galloping and copied whole.
-constexpr std::size_t gallopAfter = 12;
+constexpr std::size_t gallopAfter = 64;
 
 // Merges a from i and b from j into out from k, both not used up, following each run's stretch
-// with a branch, until at least `quota` elements are written or a run is used up. Returns how
-// many stretches it followed.
+// with a branch, until at least `quota` elements are written or a run is used up.
 template <typename In, typename Out>
-std::size_t mergeStretches(In a, std::size_t sizeA, std::size_t& i, In b, std::size_t sizeB,
+void mergeStretches(In a, std::size_t sizeA, std::size_t& i, In b, std::size_t sizeB,
     std::size_t& j, Out out, std::size_t& k, std::size_t quota)
 {
     const std::size_t stop = k + quota;
-    std::size_t stretches = 0;
     while (k < stop) {
         // The elements of a before b[j]...
         const auto keyB = b.KeyAt(j);
@@ -113,13 +106,13 @@ std::size_t mergeStretches(In a, std::size_t sizeA, std::size_t& i, In b, std::s
                 i = end;
                 break;
             }
-            out.Put(k++, a.KeyAt(i++));
+            copyElement(a, i++, out, k++);
             if (i == sizeA) {
-                return stretches + 1;
+                return;
             }
         }
         if (i == sizeA) {
-            return stretches + 1;
+            return;
         }
         // ... then those of b not after a[i], at least b[j].
         const auto keyA = a.KeyAt(i);
@@ -132,17 +125,15 @@ std::size_t mergeStretches(In a, std::size_t sizeA, std::size_t& i, In b, std::s
                 j = end;
                 break;
             }
-            out.Put(k++, b.KeyAt(j++));
+            copyElement(b, j++, out, k++);
             if (j == sizeB) {
-                return stretches + 2;
+                return;
             }
         }
         if (j == sizeB) {
-            return stretches + 2;
+            return;
         }
-        stretches += 2;
     }
-    return stretches;
 }
 
 // How many of the first n elements of the merge come from a: the merge path's split, found by
@@ -164,18 +155,71 @@ std::size_t splitOfFirst(In a, std::size_t sizeA, In b, std::size_t sizeB, std::
 }
 
 // Elements merged in one piece before the merge judges again how the runs interleave.
-constexpr std::size_t pieceSize = 2048;
+constexpr std::size_t pieceSize = 1 << 16;
 
 // The average stretch, in elements, from which following stretches with a branch beats
 // deciding without one.
 constexpr std::size_t branchFromStretch = 6;
 
-// Writes the ascending runs a[0, sizeA) and b[0, sizeB) merged to out[0, sizeA + sizeB), which
-// holds neither, on ties the element of b first. The merge goes piece by piece, each in the way
-// the last piece suggests: without branches while the runs interleave, and by stretches while
-// they rarely take turns.
+// The choices from which takesTurnsOften judges a piece.
+constexpr std::size_t judgedChoices = 128;
+
+// Whether the first choices of merging a and b (both not empty) change runs often, as when
+// they interleave closely. Only counted, not written: a small share of a piece.
+template <typename In> bool takesTurnsOften(In a, std::size_t sizeA, In b, std::size_t sizeB)
+{
+    std::size_t i = 0;
+    std::size_t j = 0;
+    std::size_t changes = 0;
+    bool lastFromA = false;
+    std::size_t choices = 0;
+    for (; choices < judgedChoices && i < sizeA && j < sizeB; ++choices) {
+        const bool fromA = a.KeyAt(i) < b.KeyAt(j);
+        changes += static_cast<std::size_t>(fromA != lastFromA);
+        lastFromA = fromA;
+        i += static_cast<std::size_t>(fromA);
+        j += static_cast<std::size_t>(!fromA);
+    }
+    return changes * branchFromStretch > choices;
+}
+
+// Merges a[0, sizeA) and b[0, sizeB), both not empty, as mergeRuns does, piece by piece, each
+// in the way its first choices suggest: without branches where the runs interleave, and by
+// stretches where they rarely take turns.
 template <typename In, typename Out>
-void mergeRuns(In a, std::size_t sizeA, In b, std::size_t sizeB, Out out)
+void mergeInPieces(In a, std::size_t sizeA, In b, std::size_t sizeB, Out out)
+{
+    std::size_t i = 0;
+    std::size_t j = 0;
+    std::size_t k = 0;
+    while (i < sizeA && j < sizeB) {
+        const std::size_t restA = sizeA - i;
+        const std::size_t restB = sizeB - j;
+        if (takesTurnsOften(a.From(i), restA, b.From(j), restB)) {
+            const std::size_t n = std::min(pieceSize, restA + restB);
+            const std::size_t fromA = splitOfFirst(a.From(i), restA, b.From(j), restB, n);
+            const std::size_t fromB = n - fromA;
+            if (fromA == 0 || fromB == 0) {
+                copyRun(a.From(i), fromA, out, k);
+                copyRun(b.From(j), fromB, out, k + fromA);
+            } else {
+                mergeInterleaved(a.From(i), fromA, b.From(j), fromB, out.From(k));
+            }
+            i += fromA;
+            j += fromB;
+            k += n;
+        } else {
+            mergeStretches(a, sizeA, i, b, sizeB, j, out, k, pieceSize);
+        }
+    }
+    copyRun(a.From(i), sizeA - i, out, k);
+    copyRun(b.From(j), sizeB - j, out, k + (sizeA - i));
+}
+
+// Writes the ascending runs a[0, sizeA) and b[0, sizeB) merged to out[0, sizeA + sizeB), which
+// holds neither, on ties the element of b first; all in one piece, decided without branches.
+template <typename In, typename Out>
+void mergeOnePiece(In a, std::size_t sizeA, In b, std::size_t sizeB, Out out)
 {
     // Runs that do not interleave, as in sorted or reversed input, are copied whole: the
     // element by element merge would give the same order. Short runs are merged regardless,
@@ -185,45 +229,26 @@ void mergeRuns(In a, std::size_t sizeA, In b, std::size_t sizeB, Out out)
         || (sizeA + sizeB >= shortRuns && !(b.KeyAt(0) < a.KeyAt(sizeA - 1)))) {
         copyRun(a, sizeA, out, 0);
         copyRun(b, sizeB, out, sizeA);
-        return;
-    }
-    if (sizeA + sizeB >= shortRuns && !(a.KeyAt(0) < b.KeyAt(sizeB - 1))) {
+    } else if (sizeA + sizeB >= shortRuns && !(a.KeyAt(0) < b.KeyAt(sizeB - 1))) {
         copyRun(b, sizeB, out, 0);
         copyRun(a, sizeA, out, sizeB);
-        return;
+    } else {
+        mergeInterleaved(a, sizeA, b, sizeB, out);
     }
-    std::size_t i = 0;
-    std::size_t j = 0;
-    std::size_t k = 0;
-    bool interleaving = true;
-    while (i < sizeA && j < sizeB) {
-        const std::size_t restA = sizeA - i;
-        const std::size_t restB = sizeB - j;
-        if (interleaving) {
-            const std::size_t n = std::min(pieceSize, restA + restB);
-            const std::size_t fromA = splitOfFirst(a.From(i), restA, b.From(j), restB, n);
-            const std::size_t fromB = n - fromA;
-            std::size_t changes = n;
-            if (fromA == 0 || fromB == 0) {
-                copyRun(a.From(i), fromA, out, k);
-                copyRun(b.From(j), fromB, out, k + fromA);
-            } else {
-                changes = mergeInterleaved(a.From(i), fromA, b.From(j), fromB, out.From(k));
-            }
-            // The front chain made min(fromA, fromB) of the choices.
-            interleaving = changes * branchFromStretch > std::min(fromA, fromB);
-            i += fromA;
-            j += fromB;
-            k += n;
-        } else {
-            const std::size_t before = k;
-            const std::size_t stretches
-                = mergeStretches(a, sizeA, i, b, sizeB, j, out, k, pieceSize);
-            interleaving = stretches * branchFromStretch > k - before;
-        }
+}
+
+// The same, for runs of any length: a merge of one piece is decided without branches
+// throughout, as most merges of a sort are that short and judging them would cost more than
+// it can save; longer ones go in pieces.
+template <typename In, typename Out>
+void mergeRuns(In a, std::size_t sizeA, In b, std::size_t sizeB, Out out)
+{
+    if (sizeA + sizeB <= pieceSize || sizeA == 0 || sizeB == 0 || !(b.KeyAt(0) < a.KeyAt(sizeA - 1))
+        || !(a.KeyAt(0) < b.KeyAt(sizeB - 1))) {
+        mergeOnePiece(a, sizeA, b, sizeB, out);
+    } else {
+        mergeInPieces(a, sizeA, b, sizeB, out);
     }
-    copyRun(a.From(i), sizeA - i, out, k);
-    copyRun(b.From(j), sizeB - j, out, k + (sizeA - i));
 }
 
 } // namespace dates::internal

@@ -75,7 +75,12 @@ template <typename Store> void sortInto(Store from, Store to, std::size_t n)
     const std::size_t h = n / 2;
     sortInto(to, from, h);
     sortInto(to.From(h), from.From(h), n - h);
-    mergeRuns(from, h, from.From(h), n - h, to);
+    // The short merges, most of them, without the call that the general one would cost.
+    if (n <= pieceSize) {
+        mergeOnePiece(from, h, from.From(h), n - h, to);
+    } else {
+        mergeRuns(from, h, from.From(h), n - h, to);
+    }
 }
 
 } // namespace dates::internal

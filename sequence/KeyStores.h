@@ -40,22 +40,38 @@ struct KeyStore {
     KeyStore From(std::size_t offset) const { return {At(offset)}; }
 };
 
-// Copies in[0, n) to out[at, at + n): as whole elements where both hold the same kind.
+// Copies in[0, n) to out[at, at + n): long runs as whole elements where both hold the same
+// kind, short ones one by one, which costs less than a call.
 template <typename In, typename Out> void copyRun(In in, std::size_t n, Out out, std::size_t at)
 {
-    if constexpr (std::is_same_v<In, KeyStore> && std::is_same_v<Out, KeyStore>) {
-        if (n != 0) {
+    constexpr std::size_t shortRun = 32;
+    if (n >= shortRun) {
+        if constexpr (std::is_same_v<In, KeyStore> && std::is_same_v<Out, KeyStore>) {
             std::memcpy(out.At(at), in.At(0), n * sizeof(KeyStore::KeyType));
+            return;
+        } else if constexpr (requires {
+                                 in.dates + 0;
+                                 out.dates + 0;
+                             }) {
+            std::copy(in.dates, in.dates + n, out.dates + at);
+            return;
         }
-    } else if constexpr (requires {
-                             in.dates + 0;
-                             out.dates + 0;
-                         }) {
-        std::copy(in.dates, in.dates + n, out.dates + at);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        out.Put(at + i, in.KeyAt(i));
+    }
+}
+
+// Copies in[i] to out[k]: as a whole element where both hold the same kind.
+template <typename In, typename Out> void copyElement(In in, std::size_t i, Out out, std::size_t k)
+{
+    if constexpr (requires {
+                      in.dates + 0;
+                      out.dates + 0;
+                  }) {
+        out.dates[k] = in.dates[i];
     } else {
-        for (std::size_t i = 0; i < n; ++i) {
-            out.Put(at + i, in.KeyAt(i));
-        }
+        out.Put(k, in.KeyAt(i));
     }
 }
 

@@ -76,7 +76,7 @@ TEST(MergeSort, OrdersInputsMadeOfRuns)
     for (const int longest : {70, 1000, 20000}) {
         std::uniform_int_distribution<int> length(1, longest);
         DateVector dates;
-        while (dates.size() < 60'000) {
+        while (dates.size() < 150'000) {
             DateVector run(static_cast<std::size_t>(length(random)));
             for (auto& date : run) {
                 const int v = value(random);

@@ -84,8 +84,8 @@ TEST(MergeVectors, MatchesThePlainMergeHoweverTheInputsInterleave)
     std::mt19937 random(20261223);
     for (const int maxStretch : {1, 3, 12, 40, 2000}) {
         for (const int count : {5, 1000, 100000}) {
-            const MergeCase c = stretches(random, 12'000, count, maxStretch);
-            const auto middle = c.merged.begin() + 5000;
+            const MergeCase c = stretches(random, 150'000, count, maxStretch);
+            const auto middle = c.merged.begin() + 70'000;
             const DateVector low(c.merged.begin(), middle);
             const DateVector high(middle, c.merged.end());
             // Also: the same dates in both, and one input wholly before the other.
