@@ -45,7 +45,7 @@ TEST(MergeSort, SortsEveryPermutationOfSmallVectorsWithRepeats)
 TEST(MergeSort, MatchesStableSortOnRandomVectors)
 {
     std::mt19937 random(20261222);
-    for (const std::size_t n : {3, 10, 101, 1000, 4097, 100000}) {
+    for (const std::size_t n : {3U, 10U, 101U, 1000U, 4097U, 100000U}) {
         std::uniform_int_distribution<int> year(-3, 3);
         std::uniform_int_distribution<int> month(1, 12);
         std::uniform_int_distribution<int> day(1, 28);
@@ -116,7 +116,7 @@ TEST(MergeSort, OrdersAnyFieldValuesLikeStableSort)
         = {INT32_MIN, INT32_MIN + 1, -1, 0, 1, 2, 12, 31, INT32_MAX - 1, INT32_MAX};
     std::mt19937 random(17);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(fields) - 1);
-    for (const std::size_t n : {5, 16, 33, 1000, 50001}) {
+    for (const std::size_t n : {5U, 16U, 33U, 1000U, 50001U}) {
         DateVector dates;
         for (std::size_t i = 0; i < n; ++i) {
             dates.push_back(DateType::FromFields(
