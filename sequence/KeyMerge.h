@@ -12,6 +12,14 @@
 #include <algorithm>
 #include <cstddef>
 
+// For the merge that the sort calls at every step: a call costs a fair share of a short merge,
+// and the compiler does not inline one so large on its own. Only a hint, where it is known.
+#if defined(__GNUC__)
+#define DATES_INLINE_ALWAYS [[gnu::always_inline]] inline
+#else
+#define DATES_INLINE_ALWAYS inline
+#endif
+
 namespace dates::internal {
 
 // Writes a[0, sizeA) and b[0, sizeB), both not empty, merged to out[0, sizeA + sizeB), deciding
@@ -219,7 +227,7 @@ void mergeInPieces(In a, std::size_t sizeA, In b, std::size_t sizeB, Out out)
 // Writes the ascending runs a[0, sizeA) and b[0, sizeB) merged to out[0, sizeA + sizeB), which
 // holds neither, on ties the element of b first; all in one piece, decided without branches.
 template <typename In, typename Out>
-void mergeOnePiece(In a, std::size_t sizeA, In b, std::size_t sizeB, Out out)
+DATES_INLINE_ALWAYS void mergeOnePiece(In a, std::size_t sizeA, In b, std::size_t sizeB, Out out)
 {
     // Runs that do not interleave, as in sorted or reversed input, are copied whole: the
     // element by element merge would give the same order. Short runs are merged regardless,
