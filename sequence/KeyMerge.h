@@ -91,9 +91,31 @@ std::size_t gallop(Store s, std::size_t from, std::size_t end, Before before)
     return high;
 }
 
-// How many runs one of the two keeps winning before the rest of its stretch is found by
+// How many elements one run keeps winning before the rest of its stretch is found by
 // galloping and copied whole.
 constexpr std::size_t gallopAfter = 64;
+
+// Copies the stretch of s from `at` whose keys are `before` to out from k: one by one, and
+// after gallopAfter of them the rest found by galloping and copied whole. Returns whether s
+// has elements left.
+template <typename In, typename Out, typename Before>
+bool copyStretch(In s, std::size_t size, std::size_t& at, Out out, std::size_t& k, Before before)
+{
+    for (std::size_t taken = 0; before(s.KeyAt(at)); ++taken) {
+        if (taken == gallopAfter) {
+            const std::size_t end = gallop(s, at, size, before);
+            copyRun(s.From(at), end - at, out, k);
+            k += end - at;
+            at = end;
+            break;
+        }
+        copyElement(s, at++, out, k++);
+        if (at == size) {
+            return false;
+        }
+    }
+    return at != size;
+}
 
 // Merges a from i and b from j into out from k, both not used up, following each run's stretch
 // with a branch, until at least `quota` elements are written or a run is used up.
@@ -103,42 +125,13 @@ void mergeStretches(In a, std::size_t sizeA, std::size_t& i, In b, std::size_t s
 {
     const std::size_t stop = k + quota;
     while (k < stop) {
-        // The elements of a before b[j]...
+        // The elements of a before b[j], then those of b not after a[i] (at least b[j]).
         const auto keyB = b.KeyAt(j);
-        for (std::size_t taken = 0; a.KeyAt(i) < keyB; ++taken) {
-            if (taken == gallopAfter) {
-                const std::size_t end
-                    = gallop(a, i, sizeA, [keyB](const auto& key) { return key < keyB; });
-                copyRun(a.From(i), end - i, out, k);
-                k += end - i;
-                i = end;
-                break;
-            }
-            copyElement(a, i++, out, k++);
-            if (i == sizeA) {
-                return;
-            }
-        }
-        if (i == sizeA) {
+        if (!copyStretch(a, sizeA, i, out, k, [keyB](const auto& key) { return key < keyB; })) {
             return;
         }
-        // ... then those of b not after a[i], at least b[j].
         const auto keyA = a.KeyAt(i);
-        for (std::size_t taken = 0; !(keyA < b.KeyAt(j)); ++taken) {
-            if (taken == gallopAfter) {
-                const std::size_t end
-                    = gallop(b, j, sizeB, [keyA](const auto& key) { return !(keyA < key); });
-                copyRun(b.From(j), end - j, out, k);
-                k += end - j;
-                j = end;
-                break;
-            }
-            copyElement(b, j++, out, k++);
-            if (j == sizeB) {
-                return;
-            }
-        }
-        if (j == sizeB) {
+        if (!copyStretch(b, sizeB, j, out, k, [keyA](const auto& key) { return !(keyA < key); })) {
             return;
         }
     }
