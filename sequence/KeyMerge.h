@@ -155,7 +155,11 @@ std::size_t splitOfFirst(In a, std::size_t sizeA, In b, std::size_t sizeB, std::
     return low;
 }
 
-// Elements merged in one piece before the merge judges again how the runs interleave.
+// Elements merged in one piece before the merge judges again how the runs interleave: few at
+// first, so that a short merge adapts too, then twice as many each time up to pieceSize, so
+// that the search for where a piece ends (reads far ahead, which miss the cache in a long
+// merge) costs a small share.
+constexpr std::size_t firstPieceSize = 1024;
 constexpr std::size_t pieceSize = 1 << 16;
 
 // The average stretch, in elements, from which following stretches with a branch beats
@@ -193,11 +197,12 @@ void mergeInPieces(In a, std::size_t sizeA, In b, std::size_t sizeB, Out out)
     std::size_t i = 0;
     std::size_t j = 0;
     std::size_t k = 0;
-    while (i < sizeA && j < sizeB) {
+    for (std::size_t piece = firstPieceSize; i < sizeA && j < sizeB;
+         piece = std::min(pieceSize, 2 * piece)) {
         const std::size_t restA = sizeA - i;
         const std::size_t restB = sizeB - j;
         if (takesTurnsOften(a.From(i), restA, b.From(j), restB)) {
-            const std::size_t n = std::min(pieceSize, restA + restB);
+            const std::size_t n = std::min(piece, restA + restB);
             const std::size_t fromA = splitOfFirst(a.From(i), restA, b.From(j), restB, n);
             const std::size_t fromB = n - fromA;
             if (fromA == 0 || fromB == 0) {
@@ -210,7 +215,7 @@ void mergeInPieces(In a, std::size_t sizeA, In b, std::size_t sizeB, Out out)
             j += fromB;
             k += n;
         } else {
-            mergeStretches(a, sizeA, i, b, sizeB, j, out, k, pieceSize);
+            mergeStretches(a, sizeA, i, b, sizeB, j, out, k, piece);
         }
     }
     copyRun(a.From(i), sizeA - i, out, k);
@@ -238,14 +243,14 @@ DATES_INLINE_ALWAYS void mergeOnePiece(In a, std::size_t sizeA, In b, std::size_
     }
 }
 
-// The same, for runs of any length: a merge of one piece is decided without branches
-// throughout, as most merges of a sort are that short and judging them would cost more than
-// it can save; longer ones go in pieces.
+// The same, for runs of any length: a merge no longer than a first piece is decided without
+// branches throughout, as judging it would cost more than it can save; longer ones go in
+// pieces.
 template <typename In, typename Out>
 void mergeRuns(In a, std::size_t sizeA, In b, std::size_t sizeB, Out out)
 {
-    if (sizeA + sizeB <= pieceSize || sizeA == 0 || sizeB == 0 || !(b.KeyAt(0) < a.KeyAt(sizeA - 1))
-        || !(a.KeyAt(0) < b.KeyAt(sizeB - 1))) {
+    if (sizeA + sizeB <= firstPieceSize || sizeA == 0 || sizeB == 0
+        || !(b.KeyAt(0) < a.KeyAt(sizeA - 1)) || !(a.KeyAt(0) < b.KeyAt(sizeB - 1))) {
         mergeOnePiece(a, sizeA, b, sizeB, out);
     } else {
         mergeInPieces(a, sizeA, b, sizeB, out);

@@ -75,7 +75,8 @@ template <typename Store> void sortInto(Store from, Store to, std::size_t n)
     const std::size_t h = n / 2;
     sortInto(to, from, h);
     sortInto(to.From(h), from.From(h), n - h);
-    // The short merges, most of them, without the call that the general one would cost.
+    // The short merges, most of them, in one piece and without the call that the general one
+    // would cost: judging them measured no faster on any input.
     if (n <= pieceSize) {
         mergeOnePiece(from, h, from.From(h), n - h, to);
     } else {

@@ -58,12 +58,17 @@ namespace {
                     fields |= monthOrDayBits(dates[j]);
                 }
             } else {
+                // Only the order is asked for, so the first fall ends the pass: a branch that
+                // an ascending input never takes, and so cheaper than counting falls.
                 DATES_UNROLL_BY_4
                 for (std::size_t j = i; j < end; ++j) {
                     const auto key = Key::Of(dates[j]);
-                    falls |= key < previous;
-                    previous = key;
                     fields |= monthOrDayBits(dates[j]);
+                    if (key < previous) {
+                        falls = true;
+                        break;
+                    }
+                    previous = key;
                 }
             }
             if (narrow && fields > maxNarrowField) {
