@@ -163,8 +163,10 @@ constexpr std::size_t firstPieceSize = 1024;
 constexpr std::size_t pieceSize = 1 << 16;
 
 // The average stretch, in elements, from which following stretches with a branch beats
-// deciding without one.
-constexpr std::size_t branchFromStretch = 6;
+// deciding without one: sooner for dates, whose keys are built at every read, than for keys
+// alone, which the branch-free merge handles in fewer steps.
+template <typename In> constexpr std::size_t branchFromStretch = 6;
+template <> constexpr std::size_t branchFromStretch<KeyStore> = 32;
 
 // The choices from which takesTurnsOften judges a piece.
 constexpr std::size_t judgedChoices = 128;
@@ -185,7 +187,7 @@ template <typename In> bool takesTurnsOften(In a, std::size_t sizeA, In b, std::
         i += static_cast<std::size_t>(fromA);
         j += static_cast<std::size_t>(!fromA);
     }
-    return changes * branchFromStretch > choices;
+    return changes * branchFromStretch<In> > choices;
 }
 
 // Merges a[0, sizeA) and b[0, sizeB), both not empty, as mergeRuns does, piece by piece, each
