@@ -2,7 +2,7 @@
 
 #include "app/ConsoleBuffers.h"
 
-#include "sequence/merge.h"
+#include "sequence/DateSequence.h"
 
 #include <algorithm>
 #include <array>

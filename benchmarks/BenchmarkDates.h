@@ -4,8 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdlib>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -57,4 +60,63 @@ void sideBySide(benchmark::State& state, const Input& input, Ours ours, Theirs t
         state.SetIterationTime(oursTime);
     }
     state.counters["ratio"] = oursTotal / theirsTotal;
+}
+
+// Random dates, ascending within each block of `run` (the last block may be shorter).
+inline std::vector<DateType> datesInRunsOf(std::size_t n, std::size_t run)
+{
+    auto dates = randomDates(n);
+    for (std::size_t at = 0; at < n; at += run) {
+        const auto first = dates.begin() + static_cast<std::ptrdiff_t>(at);
+        std::sort(first, first + static_cast<std::ptrdiff_t>(std::min(run, n - at)));
+    }
+    return dates;
+}
+
+// A peer of sideBySidePeers, reported as the counter `name`.
+template <typename Input> struct Peer {
+    const char* name;
+    std::function<void(Input&)> run;
+};
+
+// Like sideBySide, with several peers: every iteration times ours and each peer once, each
+// alone on `work` after `reset(work)` outside the timing, ours first in one iteration and last
+// in the next. The benchmark's time is ours (register it with UseManualTime); each peer's
+// counter is ours over its time.
+template <typename Input, typename Reset, typename Ours>
+void sideBySidePeers(benchmark::State& state, Input& work, Reset reset, Ours ours,
+    const std::vector<Peer<Input>>& peers)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto timed = [&](const auto& run) {
+        reset(work);
+        const auto start = Clock::now();
+        run(work);
+        const auto stop = Clock::now();
+        benchmark::DoNotOptimize(work);
+        return std::chrono::duration<double>(stop - start).count();
+    };
+    double oursTotal = 0;
+    std::vector<double> peerTotals(peers.size());
+    bool oursFirst = true;
+    for (auto _ : state) {
+        double oursTime = oursFirst ? timed(ours) : 0;
+        for (std::size_t p = 0; p < peers.size(); ++p) {
+            peerTotals[p] += timed(peers[p].run);
+        }
+        oursTime = oursFirst ? oursTime : timed(ours);
+        oursFirst = !oursFirst;
+        oursTotal += oursTime;
+        state.SetIterationTime(oursTime);
+    }
+    for (std::size_t p = 0; p < peers.size(); ++p) {
+        state.counters[peers[p].name] = oursTotal / peerTotals[p];
+    }
+}
+
+// Whether the benchmarks of the largest sizes are registered: only when the environment
+// variable DATES_BENCHMARK_LARGE is set, as they take minutes and gigabytes.
+inline bool largeSizes()
+{
+    return std::getenv("DATES_BENCHMARK_LARGE") != nullptr;
 }

@@ -3,7 +3,7 @@
 // the output written whenever the input must be read again), but its own number reading and
 // writing in place of the streams. It reads only what the benchmark script types (sizes and
 // valid-looking numbers) and is no program for users.
-#include "sequence/merge.h"
+#include "sequence/DateSequence.h"
 
 #include <charconv>
 #include <cstddef>

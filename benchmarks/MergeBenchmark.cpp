@@ -1,10 +1,12 @@
 #include "BenchmarkDates.h"
 
-#include "sequence/merge.h"
+#include "sequence/DateSequence.h"
+#include "testsupport/PlainSequence.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <iostream>
 
 namespace {
 
@@ -14,36 +16,98 @@ struct Halves {
     std::vector<DateType> out;
 };
 
-Halves halves(std::size_t half)
+// How the two ascending inputs take turns in their merge.
+enum Turns {
+    Random, // two random halves, each sorted
+    FirstBelow, // the first input wholly before the second (a sorted whole, cut in two)
+    FirstAbove, // the second wholly before the first
+    FewDistinct, // two random halves of 16 distinct dates
+    RunsOf1000, // a sorted whole dealt out in stretches of 1,000, to each input in turn
+};
+
+Halves halves(std::size_t half, std::int64_t turns)
 {
-    auto dates = randomDates(2 * half);
+    auto dates = randomDates(2 * half, turns == FewDistinct ? 16 : 0);
     const auto middle = dates.begin() + static_cast<std::ptrdiff_t>(half);
-    Halves h {{dates.begin(), middle}, {middle, dates.end()}, {}};
-    std::sort(h.first.begin(), h.first.end());
-    std::sort(h.second.begin(), h.second.end());
+    Halves h;
+    if (turns == Random || turns == FewDistinct) {
+        h.first.assign(dates.begin(), middle);
+        h.second.assign(middle, dates.end());
+        std::sort(h.first.begin(), h.first.end());
+        std::sort(h.second.begin(), h.second.end());
+    } else if (turns == RunsOf1000) {
+        std::sort(dates.begin(), dates.end());
+        for (std::size_t at = 0; at < dates.size(); at += 1000) {
+            auto& side = at / 1000 % 2 == 0 ? h.first : h.second;
+            const auto from = dates.begin() + static_cast<std::ptrdiff_t>(at);
+            side.insert(side.end(), from,
+                from + static_cast<std::ptrdiff_t>(std::min<std::size_t>(1000, dates.size() - at)));
+        }
+    } else {
+        std::sort(dates.begin(), dates.end());
+        h.first.assign(dates.begin(), middle);
+        h.second.assign(middle, dates.end());
+        if (turns == FirstAbove) {
+            std::swap(h.first, h.second);
+        }
+    }
     h.out.resize(2 * half);
     return h;
 }
 
-// mergeVectors, its ascending checks included, against std::merge of the same halves.
-void BM_mergeVectorsVsStdMerge(benchmark::State& state)
+// The same job done with the standard library: both ascending checks, then std::merge (which
+// takes from its first range on ties, so `second` goes first).
+bool checkedStdMerge(Halves& h)
 {
-    sideBySide(
-        state, halves(static_cast<std::size_t>(state.range(0))),
-        [](Halves& h) { benchmark::DoNotOptimize(mergeVectors(h.first, h.second, h.out)); },
-        [](Halves& h) {
-            std::merge(
-                h.second.begin(), h.second.end(), h.first.begin(), h.first.end(), h.out.begin());
-        });
+    if (!std::is_sorted(h.first.begin(), h.first.end())) {
+        std::cout << "ERROR: The first vector is not in ascending order.\n";
+        return false;
+    }
+    if (!std::is_sorted(h.second.begin(), h.second.end())) {
+        std::cout << "ERROR: The second vector is not in ascending order.\n";
+        return false;
+    }
+    std::merge(h.second.begin(), h.second.end(), h.first.begin(), h.first.end(), h.out.begin());
+    return true;
 }
 
-BENCHMARK(BM_mergeVectorsVsStdMerge)
-    ->ArgName("half")
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Arg(5'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime();
+// mergeVectors, its ascending checks included, against std::merge alone, the same job done
+// with the standard library, and the plain merge. Every run writes over `out`; the inputs
+// are only read.
+void BM_mergeVectors(benchmark::State& state)
+{
+    Halves h = halves(static_cast<std::size_t>(state.range(0)), state.range(1));
+    sideBySidePeers(
+        state, h, [](Halves&) {},
+        [](Halves& w) { benchmark::DoNotOptimize(mergeVectors(w.first, w.second, w.out)); },
+        {{"vs_merge",
+             [](Halves& w) {
+                 std::merge(w.second.begin(), w.second.end(), w.first.begin(), w.first.end(),
+                     w.out.begin());
+             }},
+            {"vs_checked_merge", [](Halves& w) { benchmark::DoNotOptimize(checkedStdMerge(w)); }},
+            {"vs_plain", [](Halves& w) {
+                 benchmark::DoNotOptimize(plainMergeVectors(w.first, w.second, w.out));
+             }}});
+    state.SetItemsProcessed(state.iterations() * 2 * state.range(0));
+}
+
+void mergeSizes(benchmark::internal::Benchmark* b)
+{
+    for (const int half : {10'000, 100'000, 1'000'000, 5'000'000, 10'000'000}) {
+        b->Args({half, Random});
+    }
+    if (largeSizes()) {
+        b->Args({30'000'000, Random});
+    }
+    for (const int half : {10'000, 1'000'000}) {
+        for (const int turns : {FirstBelow, FirstAbove, FewDistinct, RunsOf1000}) {
+            b->Args({half, turns});
+        }
+    }
+    b->ArgNames({"half", "turns"})->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+
+BENCHMARK(BM_mergeVectors)->Apply(mergeSizes);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "BenchmarkDates.h"
 
-#include "sequence/merge.h"
+#include "sequence/DateSequence.h"
+#include "testsupport/PlainSequence.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-enum Input { Random, Sorted, Reversed, FewDistinct };
+enum Input { Random, Sorted, Reversed, FewDistinct, RunsOf1000 };
 
 std::vector<DateType> input(benchmark::State& state)
 {
@@ -27,41 +28,45 @@ std::vector<DateType> input(benchmark::State& state)
     }
     case FewDistinct:
         return randomDates(n, 16);
+    case RunsOf1000:
+        return datesInRunsOf(n, 1000);
     default:
         return randomDates(n);
     }
 }
 
-void mergeSortDates(std::vector<DateType>& v)
+using Dates = std::vector<DateType>;
+
+// mergeSort against std::stable_sort and std::sort with DateType's operator<, and the plain
+// merge sort; each sorts a fresh copy of the same input.
+void BM_mergeSort(benchmark::State& state)
 {
-    mergeSort(v);
+    const Dates dates = input(state);
+    Dates work = dates;
+    sideBySidePeers(
+        state, work, [&dates](Dates& w) { w = dates; }, [](Dates& w) { mergeSort(w); },
+        {{"vs_stable_sort", [](Dates& w) { std::stable_sort(w.begin(), w.end()); }},
+            {"vs_sort", [](Dates& w) { std::sort(w.begin(), w.end()); }},
+            {"vs_plain", [](Dates& w) { plainMergeSort(w); }}});
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// mergeSort against std::stable_sort and std::sort with DateType's operator<.
-void BM_mergeSortVsStableSort(benchmark::State& state)
+void sortSizes(benchmark::internal::Benchmark* b)
 {
-    sideBySide(state, input(state), mergeSortDates,
-        [](std::vector<DateType>& v) { std::stable_sort(v.begin(), v.end()); });
-}
-
-void BM_mergeSortVsSort(benchmark::State& state)
-{
-    sideBySide(state, input(state), mergeSortDates,
-        [](std::vector<DateType>& v) { std::sort(v.begin(), v.end()); });
-}
-
-void sizes(benchmark::internal::Benchmark* b)
-{
-    for (const int n : {10'000, 100'000, 1'000'000, 10'000'000}) {
+    for (const int n : {1'000, 10'000, 100'000, 1'000'000, 10'000'000}) {
         b->Args({n, Random});
     }
-    for (const int kind : {Sorted, Reversed, FewDistinct}) {
-        b->Args({1'000'000, kind});
+    if (largeSizes()) {
+        b->Args({100'000'000, Random});
+    }
+    for (const int n : {10'000, 1'000'000}) {
+        for (const int kind : {Sorted, Reversed, FewDistinct, RunsOf1000}) {
+            b->Args({n, kind});
+        }
     }
     b->ArgNames({"n", "input"})->Unit(benchmark::kMillisecond)->UseManualTime();
 }
 
-BENCHMARK(BM_mergeSortVsStableSort)->Apply(sizes);
-BENCHMARK(BM_mergeSortVsSort)->Apply(sizes);
+BENCHMARK(BM_mergeSort)->Apply(sortSizes);
 
 } // namespace

@@ -1,14 +1,16 @@
 // mergeSort and mergeVectors on dates made from the fuzzer's bytes, any field values included,
-// against the standard library's stable sort and merge with the same order.
-#include "sequence/merge.h"
+// against their plain versions, which follow the designed steps one by one.
+#include "sequence/DateSequence.h"
 
 #include "testsupport/ConsoleRedirect.h"
+#include "testsupport/PlainSequence.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -43,29 +45,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<DateType> sorted = dates;
     mergeSort(sorted);
     std::vector<DateType> expected = dates;
-    std::stable_sort(expected.begin(), expected.end());
+    plainMergeSort(expected);
     check(sorted == expected);
 
-    // Two parts of the input, each sorted, merge as std::merge merges them with `second`
-    // first on ties.
+    // Two parts of the input, each sorted, merge as the plain merge merges them.
     const auto middle = static_cast<std::ptrdiff_t>(size % 7 * dates.size() / 6);
     const auto split = dates.begin() + std::min(middle, static_cast<std::ptrdiff_t>(dates.size()));
     std::vector<DateType> first(dates.begin(), split);
     std::vector<DateType> second(split, dates.end());
-    std::stable_sort(first.begin(), first.end());
-    std::stable_sort(second.begin(), second.end());
+    plainMergeSort(first);
+    plainMergeSort(second);
     std::vector<DateType> merged(dates.size() + 1, DateType(7, 7, 7777));
     check(mergeVectors(first, second, merged));
-    std::vector<DateType> standard(dates.size() + 1, DateType(7, 7, 7777));
-    std::merge(second.begin(), second.end(), first.begin(), first.end(), standard.begin());
-    check(merged == standard);
+    std::vector<DateType> plain = merged;
+    check(plainMergeVectors(first, second, plain));
+    check(merged == plain);
 
-    // Unsorted inputs are refused with `out` untouched.
+    // Unsorted inputs are refused with `out` untouched, with the plain version's message.
     std::vector<DateType> untouched(dates.size(), DateType(7, 7, 7777));
     const std::vector<DateType> before = untouched;
-    const bool ascending = std::is_sorted(dates.begin(), dates.end());
+    std::vector<DateType> plainOut = untouched;
+    const bool ascending = plainMergeVectors(dates, {}, plainOut);
+    const std::string plainMessage = console.TakeOutput();
     check(mergeVectors(dates, {}, untouched) == ascending);
     check(ascending || untouched == before);
-    check(console.TakeOutput().empty() == ascending);
+    check(console.TakeOutput() == plainMessage);
     return 0;
 }

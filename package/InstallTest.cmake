@@ -18,7 +18,7 @@ if(KIND STREQUAL "shared")
 endif()
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
 foreach(installed bin/dates include/date/DateType.h include/date/CalendarDetail.h
-                  include/date/date_export.h include/date/version.h include/sequence/merge.h
+                  include/date/date_export.h include/date/version.h include/sequence/DateSequence.h
                   share/man/man1/dates.1 share/doc/dates/LICENSE
                   ${LIBDIR}/cmake/dates/datesConfig.cmake ${LIBDIR}/pkgconfig/dates.pc)
   if(NOT EXISTS "${prefix}/${installed}")

@@ -144,9 +144,10 @@ TEST(AllocationFailure, EveryAllocationThatFailsEndsTheDialogueCleanly)
             longest = run.output.size();
         }
         EXPECT_GT(failing, 1) << name << ": the dialogue allocates";
-        // The last allocation sorts the third vector, once all of it was read: everything
-        // written until then is out, though it never filled the buffer.
-        EXPECT_EQ(longest, expected.find("\n\n**The sorted vector contains **")) << name;
+        // The last allocations come in the sorting stage (its vector, and the sort's keys where
+        // the sort needs them), after the input was read in one piece: everything written until
+        // then is out, though it never filled the buffer.
+        EXPECT_GE(longest, expected.find("Please enter the values in vector.\n")) << name;
     }
 }
 

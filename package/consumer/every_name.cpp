@@ -3,7 +3,7 @@
 #include <date/DateRange.h>
 #include <date/DateType.h>
 #include <date/version.h>
-#include <sequence/merge.h>
+#include <sequence/DateSequence.h>
 
 #include <algorithm>
 #include <chrono>

@@ -1,12 +1,14 @@
-#include "sequence/merge.h"
+#include "sequence/DateSequence.h"
 
 #include "testsupport/ConsoleRedirect.h"
+#include "testsupport/PlainSequence.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -16,7 +18,7 @@ using DateVector = std::vector<DateType>;
 
 DateVector sortedCopy(DateVector dates)
 {
-    std::stable_sort(dates.begin(), dates.end());
+    plainMergeSort(dates);
     return dates;
 }
 
@@ -62,6 +64,38 @@ TEST(MergeSort, MatchesStableSortOnRandomVectors)
         std::reverse(sorted.begin(), sorted.end());
         mergeSort(sorted);
         EXPECT_EQ(sorted, again) << "a descending vector is reversed";
+    }
+}
+
+TEST(MergeSort, OrdersInputsMadeOfRuns)
+{
+    // Ascending and non-increasing runs, short and long, some of equal dates, one after another;
+    // and whole inputs that never increase.
+    std::mt19937 random(1000);
+    std::uniform_int_distribution<int> value(0, 400);
+    for (const int longest : {70, 1000, 20000}) {
+        std::uniform_int_distribution<int> length(1, longest);
+        DateVector dates;
+        while (dates.size() < 150'000) {
+            DateVector run(static_cast<std::size_t>(length(random)));
+            for (auto& date : run) {
+                const int v = value(random);
+                date = DateType(v % 12 + 1, 1, v / 12 + 1990);
+            }
+            std::sort(run.begin(), run.end());
+            if (random() % 2 == 0) {
+                std::reverse(run.begin(), run.end());
+            }
+            dates.insert(dates.end(), run.begin(), run.end());
+        }
+        DateVector v = dates;
+        mergeSort(v);
+        ASSERT_EQ(v, sortedCopy(dates)) << longest;
+
+        std::sort(dates.begin(), dates.end(), std::greater<>());
+        v = dates;
+        mergeSort(v);
+        ASSERT_EQ(v, sortedCopy(dates)) << longest;
     }
 }
 

@@ -1,9 +1,12 @@
-#include "sequence/merge.h"
+#include "sequence/DateSequence.h"
 
 #include "testsupport/ConsoleRedirect.h"
+#include "testsupport/PlainSequence.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 namespace {
@@ -32,6 +35,11 @@ TEST(MergeVectors, MergesAscendingInputsInOrder)
         {{jan1, mar1}, {feb1}, {jan1, feb1, mar1}},
         {{jan1, jan1}, {jan1}, {jan1, jan1, jan1}},
         {{dec31, feb1}, {jan1, feb1, mar1}, {dec31, jan1, feb1, feb1, mar1}},
+        // Fields the narrow key cannot hold: months and days beyond 16 bits or below 0.
+        {{jan1, DateType::FromFields(0x1'0000, 1, 2000)},
+            {DateType::FromFields(-1, 5, 2000), DateType::FromFields(1, 0x1'0001, 2000)},
+            {DateType::FromFields(-1, 5, 2000), jan1, DateType::FromFields(1, 0x1'0001, 2000),
+                DateType::FromFields(0x1'0000, 1, 2000)}},
     };
     for (const auto& c : cases) {
         ConsoleRedirect console;
@@ -39,6 +47,58 @@ TEST(MergeVectors, MergesAscendingInputsInOrder)
         EXPECT_TRUE(mergeVectors(c.first, c.second, out));
         EXPECT_EQ(out, c.merged);
         EXPECT_EQ(console.TakeOutput(), "");
+    }
+}
+
+// Ascending dates of `count` distinct values, each given to the first input or the second in
+// stretches whose lengths are drawn from 1 to maxStretch: interleaving closely or rarely.
+MergeCase stretches(std::mt19937& random, std::size_t size, int count, int maxStretch)
+{
+    std::uniform_int_distribution<int> value(0, count - 1);
+    std::uniform_int_distribution<int> stretch(1, maxStretch);
+    DateVector dates;
+    for (std::size_t i = 0; i < size; ++i) {
+        const int v = value(random);
+        dates.push_back(DateType::FromFields(v % 12 + 1, v / 12 % 28 + 1, v / 336 - 50));
+    }
+    std::sort(dates.begin(), dates.end());
+    MergeCase c;
+    bool toFirst = true;
+    for (std::size_t at = 0; at < size;) {
+        const auto length = std::min(size - at, static_cast<std::size_t>(stretch(random)));
+        DateVector& side = toFirst ? c.first : c.second;
+        side.insert(side.end(), dates.begin() + static_cast<std::ptrdiff_t>(at),
+            dates.begin() + static_cast<std::ptrdiff_t>(at + length));
+        at += length;
+        toFirst = !toFirst;
+    }
+    c.merged = dates;
+    return c;
+}
+
+TEST(MergeVectors, MatchesThePlainMergeHoweverTheInputsInterleave)
+{
+    // Several pieces of the merge each, in whichever way the inputs take turns: closely, in
+    // stretches around the point where the merge changes its way, rarely (whole stretches
+    // copied), and with few distinct dates shared by both.
+    std::mt19937 random(20261223);
+    for (const int maxStretch : {1, 3, 12, 40, 2000}) {
+        for (const int count : {5, 1000, 100000}) {
+            const MergeCase c = stretches(random, 150'000, count, maxStretch);
+            const auto middle = c.merged.begin() + 70'000;
+            const DateVector low(c.merged.begin(), middle);
+            const DateVector high(middle, c.merged.end());
+            // Also: the same dates in both, and one input wholly before the other.
+            const MergeCase shapes[]
+                = {c, {c.second, c.first, {}}, {c.first, c.first, {}}, {high, low, {}}};
+            for (const auto& shape : shapes) {
+                DateVector out(shape.first.size() + shape.second.size() + 1, marker);
+                DateVector expected = out;
+                ASSERT_TRUE(plainMergeVectors(shape.first, shape.second, expected));
+                ASSERT_TRUE(mergeVectors(shape.first, shape.second, out));
+                ASSERT_EQ(out, expected) << maxStretch << ' ' << count;
+            }
+        }
     }
 }
 

@@ -1,5 +1,5 @@
 #include <date/DateType.h>
-#include <sequence/merge.h>
+#include <sequence/DateSequence.h>
 
 #include <vector>
 

@@ -11,11 +11,12 @@
 
 // Merges two ascending date vectors into `out`, which must already hold at least
 // size(first) + size(second) elements: they are overwritten from index 0 by the merged
-// sequence and any later elements are left as they are. Equal dates are taken from `second`
-// first. Returns false, with a message on std::cout and `out` untouched, when an input is not
-// ascending or `out` is too short.
+// sequence and any later elements are left as they are. Returns false, with a message on
+// std::cout and `out` untouched, when an input is not ascending or `out` is too short.
+//
+// Example: merging {1/1/2000, 3/1/2000} and {2/1/2000} gives {1/1/2000, 2/1/2000, 3/1/2000}.
 DATES_SEQUENCE_EXPORT bool mergeVectors(const std::vector<DateType>& first,
     const std::vector<DateType>& second, std::vector<DateType>& out);
 
-// Sorts `v` into ascending order by top-down merge sort. Always returns true.
+// Sorts `v` into ascending order by merge sort. Always returns true.
 DATES_SEQUENCE_EXPORT bool mergeSort(std::vector<DateType>& v);
