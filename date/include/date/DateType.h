@@ -27,9 +27,9 @@
 // Two interfaces share the class. The console one (the validating constructor, SetDate, Print,
 // ReadDate, AddDays, SubtractDays and the stream operators) reports on std::cout; messages and
 // prompts end in a plain newline, and prompts are shown before each read because std::cin is
-// tied to std::cout. The silent one (Make, the day numbers, ISO text, std::chrono) never writes,
-// throws or allocates (but for ToIsoString's string), and answers "no such date" with an empty
-// optional.
+// tied to std::cout. The silent one (Make, the calendar, ISO and pattern text, std::chrono)
+// never writes, and throws or allocates only for the strings it returns; it answers "no such
+// date" with an empty optional.
 class DATES_DATE_EXPORT DateType {
 public:
     // ---- Construction and the validity rule ------------------------------------------------
